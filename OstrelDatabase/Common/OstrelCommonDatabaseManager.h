@@ -1,0 +1,47 @@
+#ifndef OSTRELCOMMONDATABASEMANAGER_H
+#define OSTRELCOMMONDATABASEMANAGER_H
+
+#include "OstrelExport.h"
+#include "OstrelInterfaces.h"
+
+#include <QtGlobal>
+
+namespace OstrelPipeDatabase { class CPipeDatabase; }
+
+namespace OstrelCommonDatabase
+{
+
+// Owns the reference databases and the life of the library's objects.
+// The host knows it only as an IOstrelInterface.
+class COstrelCommonDatabaseManager : public OstrelInterfaces::IOstrelInterface
+{
+public:
+    explicit COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry);
+    ~COstrelCommonDatabaseManager() override;
+
+    void AddRef() override;
+    void Release() override;
+
+    qint32 RefCount() const { return m_nRefCount; }
+
+private:
+    COstrelCommonDatabaseManager(const COstrelCommonDatabaseManager&) = delete;
+    COstrelCommonDatabaseManager& operator=(const COstrelCommonDatabaseManager&) = delete;
+
+    static void OpenConnection();
+
+    qint32 m_nRefCount;
+    OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
+};
+
+// File name of the common database, appended to the application directory.
+QString DatabaseFilePath();
+
+} // namespace OstrelCommonDatabase
+
+// The library's one exported function, under its plain C name.
+extern "C" OSTREL_EXPORT OstrelInterfaces::IOstrelInterface*
+CreateDatabase(OstrelInterfaces::IOstrelHostRegistry* pRegistry);
+
+#endif // OSTRELCOMMONDATABASEMANAGER_H

@@ -1,0 +1,110 @@
+#include "PipeDatabase.h"
+
+#include "Common/TableStorage.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace OstrelPipeDatabase
+{
+
+CPipe::CPipe()
+{
+}
+
+CPipe::CPipe(const QString& sName, const QString& sDOutside, const QString& sDInside,
+             const QString& sRoughness, const QString& sLamda)
+    : m_sName(sName)
+    , m_sDOutside(sDOutside)
+    , m_sDInside(sDInside)
+    , m_sRoughness(sRoughness)
+    , m_sLamda(sLamda)
+{
+}
+
+CPipe::~CPipe()
+{
+}
+
+CPipeDatabase::CPipeDatabase()
+    : m_sTableName(QApplication::tr("PIPES"))
+    , m_sName(QApplication::tr("Трубы"))
+{
+}
+
+CPipeDatabase::~CPipeDatabase()
+{
+}
+
+int CPipeDatabase::GetType() const
+{
+    return OstrelInterfaces::ePipeDatabase;
+}
+
+const QString& CPipeDatabase::GetName() const
+{
+    return m_sName;
+}
+
+void CPipeDatabase::LoadData()
+{
+    enum { ePipeType, eDOutside, eDInside, eRoughness, eLamda };
+    OstrelCommonDatabase::CTableReader reader(m_sTableName,
+        { QStringLiteral("PipeType"), QStringLiteral("D_outside"), QStringLiteral("d_inside"),
+          QStringLiteral("Roughness"), QStringLiteral("Lamda") });
+    m_vPipes.clear();
+    while (reader.Next()) {
+        m_vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
+                                 reader.Text(eDInside), reader.Text(eRoughness),
+                                 reader.Text(eLamda)));
+    }
+}
+
+bool CPipeDatabase::SaveDataToDataBase() const
+{
+    OstrelCommonDatabase::CTableWriter writer(m_sTableName,
+        QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, PipeType varchar, "
+                         "D_outside varchar, d_inside varchar, Roughness varchar, Lamda varchar)"));
+    const QString sInsert = QApplication::tr(
+        "INSERT INTO %1 (PipeType, D_outside, d_inside, Roughness, Lamda) "
+        "VALUES(:PipeType, :D_outside, :d_inside, :Roughness, :Lamda)");
+    for (const CPipe& pipe : m_vPipes) {
+        writer.Insert(sInsert, { { "PipeType", pipe.GetName() },
+                                 { "D_outside", pipe.GetDOutside() },
+                                 { "d_inside", pipe.GetDInside() },
+                                 { "Roughness", pipe.GetRoughness() },
+                                 { "Lamda", pipe.GetLamda() } });
+    }
+    return writer.Finish();
+}
+
+void CPipeDatabase::ShowContent()
+{
+}
+
+void CPipeDatabase::InsertPipe(const CPipe& pipe)
+{
+    m_vPipes.push_back(pipe);
+}
+
+void CPipeDatabase::DeletePipe(const CPipe& pipe)
+{
+    TPipes::iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), pipe);
+    if (it != m_vPipes.end())
+        m_vPipes.erase(it);
+}
+
+CPipe* CPipeDatabase::FindPipe(const QString& sName)
+{
+    TPipes::iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), CPipe(sName));
+    return it == m_vPipes.end() ? nullptr : &*it;
+}
+
+const CPipe* CPipeDatabase::FindPipe(const QString& sName) const
+{
+    TPipes::const_iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), CPipe(sName));
+    return it == m_vPipes.end() ? nullptr : &*it;
+}
+
+} // namespace OstrelPipeDatabase
