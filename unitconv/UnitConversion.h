@@ -1,0 +1,33 @@
+#ifndef UNITCONVERSION_H
+#define UNITCONVERSION_H
+
+#include <QString>
+
+// The arithmetic of the converter, free of any window.
+namespace UnitConversion
+{
+    // The typed text as a number; text that is no number (or empty) is 0.
+    double ReadInput(const QString & sInput);
+
+    // (value * from factor) / to factor in extended precision, rounded to double.
+    double ConvertByFactors(double dValue, long double ldFromFactor, long double ldToFactor);
+
+    // Temperature scales in the order of the catalogue's temperature units.
+    enum ETemperatureScale
+    {
+        eCelsius = 0,
+        eFahrenheit = 1,
+        eRankine = 2,
+        eKelvin = 3,
+        eReaumur = 4
+    };
+
+    // The value converted between two scales (0..4), rounded to double.
+    double ConvertTemperature(double dValue, int nFromScale, int nToScale);
+
+    // The result as the window shows it: general format, six significant
+    // digits, trailing zeros dropped, no grouping.
+    QString FormatResult(double dResult);
+}
+
+#endif // UNITCONVERSION_H
