@@ -1,5 +1,6 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "DevicesDIN/DeviceDINDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -18,14 +19,17 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
     , m_pPipeDatabase(nullptr)
+    , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
 
     // Creation and registration follow the same fixed order.
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
+    m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
+        m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
         for (OstrelInterfaces::IOstrelCommonDatabase* pDatabase : databases)
@@ -38,6 +42,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
 {
     // The connection stays open to the end of the process.
     delete m_pPipeDatabase;
+    delete m_pDeviceDINDatabase;
 }
 
 void COstrelCommonDatabaseManager::AddRef()

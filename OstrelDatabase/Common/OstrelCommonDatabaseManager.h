@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 namespace OstrelPipeDatabase { class CPipeDatabase; }
+namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
 {
@@ -33,6 +34,7 @@ private:
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
+    OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 
 // File name of the common database, appended to the application directory.

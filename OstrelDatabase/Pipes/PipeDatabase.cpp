@@ -1,10 +1,12 @@
 #include "PipeDatabase.h"
 
+#include "Common/RecordTools.h"
+#include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
+#include "PipeRedactorDialog.h"
 
 #include <QApplication>
 
-#include <algorithm>
 
 namespace OstrelPipeDatabase
 {
@@ -81,6 +83,7 @@ bool CPipeDatabase::SaveDataToDataBase() const
 
 void CPipeDatabase::ShowContent()
 {
+    OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes);
 }
 
 void CPipeDatabase::InsertPipe(const CPipe& pipe)
@@ -90,21 +93,17 @@ void CPipeDatabase::InsertPipe(const CPipe& pipe)
 
 void CPipeDatabase::DeletePipe(const CPipe& pipe)
 {
-    TPipes::iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), pipe);
-    if (it != m_vPipes.end())
-        m_vPipes.erase(it);
+    OstrelCommonDatabase::EraseByName(m_vPipes, pipe.GetName());
 }
 
 CPipe* CPipeDatabase::FindPipe(const QString& sName)
 {
-    TPipes::iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), CPipe(sName));
-    return it == m_vPipes.end() ? nullptr : &*it;
+    return OstrelCommonDatabase::FindPointerByName(m_vPipes, sName);
 }
 
 const CPipe* CPipeDatabase::FindPipe(const QString& sName) const
 {
-    TPipes::const_iterator it = std::find(m_vPipes.begin(), m_vPipes.end(), CPipe(sName));
-    return it == m_vPipes.end() ? nullptr : &*it;
+    return OstrelCommonDatabase::FindPointerByName(m_vPipes, sName);
 }
 
 } // namespace OstrelPipeDatabase

@@ -1,0 +1,105 @@
+#include "DeviceDINDatabase.h"
+
+#include "Common/RecordTools.h"
+#include "Common/RunRedactor.h"
+#include "Common/TableStorage.h"
+#include "DINRedactorDialog.h"
+
+#include <QApplication>
+
+namespace OstrelDeviceDINDatabase
+{
+
+CDeviceDIN::CDeviceDIN()
+{
+}
+
+CDeviceDIN::CDeviceDIN(const QString& sName, const QString& sExpenditureCold,
+                       const QString& sExpenditureHot, const QString& sPressure)
+    : m_sName(sName)
+    , m_sExpenditureCold(sExpenditureCold)
+    , m_sExpenditureHot(sExpenditureHot)
+    , m_sPressure(sPressure)
+{
+}
+
+CDeviceDIN::~CDeviceDIN()
+{
+}
+
+CDeviceDINDatabase::CDeviceDINDatabase()
+    : m_sTableName(QApplication::tr("DEVICES_DIN"))
+    , m_sName(QApplication::tr("Приборы_по_DIN"))
+{
+}
+
+CDeviceDINDatabase::~CDeviceDINDatabase()
+{
+}
+
+int CDeviceDINDatabase::GetType() const
+{
+    return OstrelInterfaces::eDeviceDINDatabase;
+}
+
+const QString& CDeviceDINDatabase::GetName() const
+{
+    return m_sName;
+}
+
+void CDeviceDINDatabase::LoadData()
+{
+    enum { eType, ePressure, eExpenditureCold, eExpenditureHot };
+    OstrelCommonDatabase::CTableReader reader(m_sTableName,
+        { QStringLiteral("Type"), QStringLiteral("Pressure"), QStringLiteral("ExpenditureCold"),
+          QStringLiteral("ExpenditureHot") });
+    m_vDevices.clear();
+    while (reader.Next()) {
+        m_vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
+                                        reader.Text(eExpenditureHot), reader.Text(ePressure)));
+    }
+}
+
+bool CDeviceDINDatabase::SaveDataToDataBase() const
+{
+    OstrelCommonDatabase::CTableWriter writer(m_sTableName,
+        QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Type varchar, Pressure varchar, "
+                         "ExpenditureCold varchar, ExpenditureHot varchar)"));
+    const QString sInsert = QApplication::tr(
+        "INSERT INTO %1 (Type, Pressure, ExpenditureCold, ExpenditureHot) "
+        "VALUES(:Type, :Pressure, :ExpenditureCold, :ExpenditureHot)");
+    for (const CDeviceDIN& device : m_vDevices) {
+        writer.Insert(sInsert, { { "Type", device.GetName() },
+                                 { "Pressure", device.GetPressure() },
+                                 { "ExpenditureCold", device.GetExpenditureCold() },
+                                 { "ExpenditureHot", device.GetExpenditureHot() } });
+    }
+    return writer.Finish();
+}
+
+void CDeviceDINDatabase::ShowContent()
+{
+    OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices);
+}
+
+void CDeviceDINDatabase::InsertDeviceDIN(const CDeviceDIN& device)
+{
+    m_vDevices.push_back(device);
+}
+
+void CDeviceDINDatabase::DeleteDeviceDIN(const CDeviceDIN& device)
+{
+    OstrelCommonDatabase::EraseByName(m_vDevices, device.GetName());
+}
+
+CDeviceDIN* CDeviceDINDatabase::FindDeviceDIN(const QString& sName)
+{
+    return OstrelCommonDatabase::FindPointerByName(m_vDevices, sName);
+}
+
+const CDeviceDIN* CDeviceDINDatabase::FindDeviceDIN(const QString& sName) const
+{
+    return OstrelCommonDatabase::FindPointerByName(m_vDevices, sName);
+}
+
+} // namespace OstrelDeviceDINDatabase
