@@ -1,0 +1,182 @@
+#include "CoolantDatabase.h"
+
+#include "Common/TableStorage.h"
+#include "Coolants/LoopsDialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace OstrelCoolantDatabase
+{
+
+namespace
+{
+const TLoop g_defaultLoop;
+
+// Places the window in the middle of the available area of its parent's
+// screen, or of the primary screen.
+void CentreOnScreen(QWidget* pWidget)
+{
+    QWidget* pParent = pWidget->parentWidget();
+    QScreen* pScreen = pParent ? pParent->screen() : nullptr;
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const QRect area = pScreen->availableGeometry();
+    const int w = pWidget->width();
+    const int h = pWidget->height();
+    pWidget->setGeometry(area.left() + (area.width() - w) / 2,
+                         area.top() + (area.height() - h) / 2, w, h);
+}
+} // namespace
+
+CCoolantDatabase::CCoolantDatabase()
+    : m_sTableName(QApplication::tr("COOLANTS"))
+    , m_sName(QApplication::tr("Теплоносители"))
+    , m_pLoopsDialog(new CLoopsDialog(nullptr))
+{
+    CentreOnScreen(m_pLoopsDialog);
+}
+
+CCoolantDatabase::~CCoolantDatabase()
+{
+    delete m_pLoopsDialog;
+}
+
+int CCoolantDatabase::GetType() const
+{
+    return OstrelInterfaces::eCoolantDatabase;
+}
+
+const QString& CCoolantDatabase::GetName() const
+{
+    return m_sName;
+}
+
+void CCoolantDatabase::LoadData()
+{
+    enum { eName, eT, eC, eRO, eVZK };
+    OstrelCommonDatabase::CTableReader reader(m_sTableName,
+        { QStringLiteral("Name"), QStringLiteral("T"), QStringLiteral("C"),
+          QStringLiteral("RO"), QStringLiteral("VZK") });
+    m_setCoolants.clear();
+
+    // Property rows belong to the nearest coolant row above them; those
+    // before the first coolant row belong to none and are dropped.
+    CCoolant current;
+    bool bHaveCoolant = false;
+    while (reader.Next()) {
+        const QString sName = reader.Text(eName);
+        if (sName.isEmpty()) {
+            if (bHaveCoolant)
+                current.InsertCoolantParams(CCoolantParams(reader.Integer(eT), reader.Number(eC),
+                                                           reader.Number(eRO), reader.Number(eVZK)));
+            continue;
+        }
+        if (bHaveCoolant)
+            m_setCoolants.insert(current);
+        current = CCoolant(sName);
+        bHaveCoolant = true;
+    }
+    if (bHaveCoolant)
+        m_setCoolants.insert(current);
+}
+
+bool CCoolantDatabase::SaveDataToDataBase() const
+{
+    OstrelCommonDatabase::CTableWriter writer(m_sTableName,
+        QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Name varchar, T varchar, "
+                         "C varchar, RO varchar, VZK varchar)"));
+    const QString sInsertCoolant = QApplication::tr("INSERT INTO %1 (Name) VALUES(:Name)");
+    const QString sInsertParams =
+        QApplication::tr("INSERT INTO %1 ( T, C, RO, VZK) VALUES(:T, :C, :RO, :VZK)");
+    for (const CCoolant& coolant : m_setCoolants) {
+        writer.Insert(sInsertCoolant, { { "Name", coolant.GetName() } });
+        for (const CCoolantParams& params : coolant.GetCoolantParams()) {
+            writer.Insert(sInsertParams, { { "T", params.GetTemp() },
+                                           { "C", params.GetC() },
+                                           { "RO", params.GetRo() },
+                                           { "VZK", params.GetViscosity() } });
+        }
+    }
+    return writer.Finish();
+}
+
+void CCoolantDatabase::ShowContent()
+{
+    // The coolant editor opens here.
+}
+
+CCoolant* CCoolantDatabase::FindCoolant(const QString& sName)
+{
+    // The set orders by name only; the coolant's entries may change in place.
+    TCoolants::iterator it = m_setCoolants.find(CCoolant(sName));
+    return it == m_setCoolants.end() ? nullptr : const_cast<CCoolant*>(&*it);
+}
+
+const CCoolant* CCoolantDatabase::FindCoolant(const QString& sName) const
+{
+    TCoolants::const_iterator it = m_setCoolants.find(CCoolant(sName));
+    return it == m_setCoolants.end() ? nullptr : &*it;
+}
+
+void CCoolantDatabase::InsertCoolant(const CCoolant& coolant)
+{
+    m_setCoolants.insert(coolant);
+}
+
+void CCoolantDatabase::DeleteCoolant(const CCoolant& coolant)
+{
+    m_setCoolants.erase(coolant);
+}
+
+double CCoolantDatabase::GetPointOrdinate(const double& x1, const double& y1, const double& x2,
+                                          const double& y2, const double& x) const
+{
+    return PointOrdinate(x1, y1, x2, y2, x);
+}
+
+CCoolantParams CCoolantDatabase::DefineCoolantParams(const double& dTemp, const QString& sName)
+{
+    return OstrelCoolantDatabase::DefineCoolantParams(m_setCoolants, dTemp, sName);
+}
+
+bool CCoolantDatabase::ShowUserDialog(const TCollectors& setCollectors, const int& nTempDifference,
+                                      const CCoolantParams& coolant, const TLoop& loop,
+                                      const double& dMainHeatFlux, const double& dPipeInnerDiameter,
+                                      const double& dPipeRoughness, const double& dLoopLengthLimit,
+                                      const double& dEdgeHeatFlux, const double& dEdgeShareNumerator,
+                                      const double& dEdgeShareDivisor, const double& dAuxValue) const
+{
+    if (!m_pLoopsDialog)
+        return false;
+    m_pLoopsDialog->InitDialog(setCollectors, nTempDifference, coolant, loop, dMainHeatFlux,
+                               dPipeInnerDiameter, dPipeRoughness, dLoopLengthLimit, dEdgeHeatFlux,
+                               dEdgeShareNumerator, dEdgeShareDivisor, dAuxValue);
+    return m_pLoopsDialog->exec() == QDialog::Accepted;
+}
+
+const TLoop& CCoolantDatabase::ReCalculate(const TCollectors& setCollectors, const int& nTempDifference,
+                                           const CCoolantParams& coolant, const TLoop& loop,
+                                           const double& dMainHeatFlux, const double& dPipeInnerDiameter,
+                                           const double& dPipeRoughness, const double& dLoopLengthLimit,
+                                           const double& dEdgeHeatFlux, const double& dEdgeShareNumerator,
+                                           const double& dEdgeShareDivisor, const double& dAuxValue) const
+{
+    if (!m_pLoopsDialog)
+        return loop;
+    m_pLoopsDialog->InitDialog(setCollectors, nTempDifference, coolant, loop, dMainHeatFlux,
+                               dPipeInnerDiameter, dPipeRoughness, dLoopLengthLimit, dEdgeHeatFlux,
+                               dEdgeShareNumerator, dEdgeShareDivisor, dAuxValue);
+    m_pLoopsDialog->Calculate();
+    return m_pLoopsDialog->GetLoop();
+}
+
+const TLoop& CCoolantDatabase::GetUserDialogParams() const
+{
+    return m_pLoopsDialog ? m_pLoopsDialog->GetLoop() : g_defaultLoop;
+}
+
+} // namespace OstrelCoolantDatabase
