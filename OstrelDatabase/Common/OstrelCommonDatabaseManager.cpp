@@ -1,5 +1,6 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
@@ -19,16 +20,19 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
     , m_pPipeDatabase(nullptr)
+    , m_pCoolantDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
 
     // Creation and registration follow the same fixed order.
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
+    m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
+        m_pCoolantDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -42,6 +46,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
 {
     // The connection stays open to the end of the process.
     delete m_pPipeDatabase;
+    delete m_pCoolantDatabase;
     delete m_pDeviceDINDatabase;
 }
 

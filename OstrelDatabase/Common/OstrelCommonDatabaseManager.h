@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 namespace OstrelPipeDatabase { class CPipeDatabase; }
+namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
@@ -34,6 +35,7 @@ private:
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
+    OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 
