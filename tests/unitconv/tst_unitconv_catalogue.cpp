@@ -81,6 +81,7 @@ void TestUnitCatalogue::listOrderAndTotals()
         "Объем", "Масса", "Длина", "Скорость", "Температура", "Радиоактивность",
         "Ускорение", "Информация", "Время", "Углы" };
     QCOMPARE(PhysicalUnits::QuantityNames(), lExpected);
+    QCOMPARE(PhysicalUnits::TemperatureName(), QString("Температура"));
     QCOMPARE(int(m_mapUnits.size()), 16);
 
     std::size_t nTotal = 0;
@@ -207,7 +208,6 @@ void TestUnitCatalogue::temperatureScales()
     QFETCH(QString, name);
     QFETCH(int, scale);
     QCOMPARE(PhysicalUnits::TemperatureScaleOf(name), scale);
-    QCOMPARE(PhysicalUnits::TemperatureName(), QString("Температура"));
 }
 
 QTEST_APPLESS_MAIN(TestUnitCatalogue)

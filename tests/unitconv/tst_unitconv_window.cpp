@@ -11,7 +11,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -241,7 +241,7 @@ void TestConverterWindow::fonts()
 void TestConverterWindow::layouts_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("margin");   // -1: a nested layout without margins of its own
+    QTest::addColumn<int>("margin");   // 0: a nested layout without margins of its own
     QTest::addColumn<int>("count");
 
     QTest::newRow("window") << "horizontalLayout_2" << 11 << 2;
