@@ -83,8 +83,13 @@ bool CTableWriter::Execute(const QString& sStatement, bool bMayFail)
     m_sPrepared.clear();
     if (m_query.exec(sStatement))
         return true;
-    if (!bMayFail)
-        Fail(sStatement, m_query.lastError().text());
+    const QString sError = m_query.lastError().text();
+    if (bMayFail) {
+        // Kept in case a later statement fails because of the same cause.
+        m_sEarlierError = sError;
+        return false;
+    }
+    Fail(sStatement, m_sEarlierError.isEmpty() ? sError : m_sEarlierError + QStringLiteral("; ") + sError);
     return false;
 }
 

@@ -72,6 +72,7 @@ private:
     QSqlQuery m_query;
     QString m_sPrepared;
     QString m_sError;
+    QString m_sEarlierError;
     bool m_bTransaction;
     bool m_bFailed;
     bool m_bFinished;

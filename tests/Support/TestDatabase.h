@@ -2,6 +2,7 @@
 #define TESTDATABASE_H
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
