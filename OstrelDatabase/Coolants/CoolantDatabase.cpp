@@ -1,6 +1,8 @@
 #include "CoolantDatabase.h"
 
+#include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
+#include "Coolants/CoolantRedactorDialog.h"
 #include "Coolants/LoopsDialog.h"
 
 #include <QApplication>
@@ -106,7 +108,7 @@ bool CCoolantDatabase::SaveDataToDataBase() const
 
 void CCoolantDatabase::ShowContent()
 {
-    // The coolant editor opens here.
+    OstrelCommonDatabase::RunRedactor<CCoolantRedactorDialog>(*this, m_setCoolants);
 }
 
 CCoolant* CCoolantDatabase::FindCoolant(const QString& sName)
