@@ -1,13 +1,12 @@
 #include "CoolantDatabase.h"
 
+#include "Common/RedactorDialog.h"
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
 #include "Coolants/CoolantRedactorDialog.h"
 #include "Coolants/LoopsDialog.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace OstrelCoolantDatabase
 {
@@ -15,23 +14,6 @@ namespace OstrelCoolantDatabase
 namespace
 {
 const TLoop g_defaultLoop;
-
-// Places the window in the middle of the available area of its parent's
-// screen, or of the primary screen.
-void CentreOnScreen(QWidget* pWidget)
-{
-    QWidget* pParent = pWidget->parentWidget();
-    QScreen* pScreen = pParent ? pParent->screen() : nullptr;
-    if (!pScreen)
-        pScreen = QGuiApplication::primaryScreen();
-    if (!pScreen)
-        return;
-    const QRect area = pScreen->availableGeometry();
-    const int w = pWidget->width();
-    const int h = pWidget->height();
-    pWidget->setGeometry(area.left() + (area.width() - w) / 2,
-                         area.top() + (area.height() - h) / 2, w, h);
-}
 } // namespace
 
 CCoolantDatabase::CCoolantDatabase()
@@ -39,7 +21,7 @@ CCoolantDatabase::CCoolantDatabase()
     , m_sName(QApplication::tr("Теплоносители"))
     , m_pLoopsDialog(new CLoopsDialog(nullptr))
 {
-    CentreOnScreen(m_pLoopsDialog);
+    OstrelCommonDatabase::CentreWindow(m_pLoopsDialog, nullptr);
 }
 
 CCoolantDatabase::~CCoolantDatabase()

@@ -71,8 +71,8 @@ private:
 
     QString m_sTableName;
     QString m_sName;
-    CLoopsDialog* m_pLoopsDialog;
     TCoolants m_setCoolants;
+    CLoopsDialog* m_pLoopsDialog;
 };
 
 } // namespace OstrelCoolantDatabase

@@ -32,18 +32,6 @@ QList<QStringList> Fields(const TDeviceDINs& devices)
     return result;
 }
 
-QList<QStringList> Texts(const QList<QVariantList>& rows)
-{
-    QList<QStringList> result;
-    for (const QVariantList& row : rows) {
-        QStringList texts;
-        for (const QVariant& value : row)
-            texts.append(value.toString());
-        result.append(texts);
-    }
-    return result;
-}
-
 // Runs the editor modally through ShowContent; pAction acts in it.
 void RunEditor(CDeviceDINDatabase& db, const std::function<void(QWidget*)>& action)
 {
@@ -95,7 +83,7 @@ void TestDeviceDIN::saveAndLoadMapColumnsToFields()
     QVERIFY(db.SaveDataToDataBase());
 
     // Columns: name, pressure, cold, hot; insertion order, not sorted.
-    QCOMPARE(Texts(file.Rows(QStringLiteral("DEVICES_DIN"), kColumns)),
+    QCOMPARE(file.TextRows(QStringLiteral("DEVICES_DIN"), kColumns),
              QList<QStringList>({ { QStringLiteral("Умывальник"), QStringLiteral("1.0"), QStringLiteral("0.07"), QStringLiteral("0.07") },
                                   { QStringLiteral("Ванна"), QStringLiteral("давление"), QStringLiteral("холодная"), QStringLiteral("горячая") },
                                   { QStringLiteral("Аванна"), QString(), QString(), QString() } }));
@@ -158,7 +146,7 @@ void TestDeviceDIN::typedValuesLandInTheirColumns()
         TypeIntoCell(pTable, 0, 2, QStringLiteral("0,07 л/с"));   // Расход ГВ
         Child<QPushButton>(pEditor, "m_pOKBtn")->click();
     });
-    QCOMPARE(Texts(file.Rows(QStringLiteral("DEVICES_DIN"), kColumns)),
+    QCOMPARE(file.TextRows(QStringLiteral("DEVICES_DIN"), kColumns),
              QList<QStringList>({ { QStringLiteral("Биде"), QStringLiteral("0.5"), QStringLiteral("0.1"),
                                     QStringLiteral("0,07 л/с") } }));
     QCOMPARE(Fields(db.GetDeviceDINs()[0]), QStringList({ QStringLiteral("Биде"), QStringLiteral("0.1"),

@@ -30,18 +30,6 @@ QList<QStringList> Fields(const TPipes& pipes)
     return result;
 }
 
-QList<QStringList> Texts(const QList<QVariantList>& rows)
-{
-    QList<QStringList> result;
-    for (const QVariantList& row : rows) {
-        QStringList texts;
-        for (const QVariant& value : row)
-            texts.append(value.toString());
-        result.append(texts);
-    }
-    return result;
-}
-
 // Pipes that a round trip must keep letter for letter.
 TPipes SamplePipes()
 {
@@ -107,7 +95,7 @@ void TestPipeDatabase::saveAndLoadKeepTextsAndOrder()
     QVERIFY(db.SaveDataToDataBase());
 
     // Rows in insertion order, numbered by SQLite, texts as bound.
-    QCOMPARE(Texts(file.Rows(QStringLiteral("PIPES"), kColumns)), Fields(SamplePipes()));
+    QCOMPARE(file.TextRows(QStringLiteral("PIPES"), kColumns), Fields(SamplePipes()));
     QCOMPARE(file.Rows(QStringLiteral("PIPES"), { QStringLiteral("SortID") }),
              QList<QVariantList>({ { 1 }, { 2 }, { 3 }, { 4 } }));
 

@@ -83,14 +83,12 @@ private Q_SLOTS:
     void form();
     void showsPickedPipe();
     void add();
-    void addRefused_data();
-    void addRefused();
+    void refused_data();
+    void refused();
     void remove_data();
     void remove();
     void removeOnEmptyList();
     void rename();
-    void renameRefused_data();
-    void renameRefused();
     void renameOnEmptyList();
     void typedValuesStoredAsText();
     void repeatedNamePicksFirst();
@@ -163,43 +161,8 @@ void TestPipeRedactor::add()
 
     QCOMPARE(ComboTexts(e.pCombo), Names(ThreePipes()) << QStringLiteral("сталь 15"));
     QCOMPARE(e.pCombo->currentIndex(), 3);
-    QCOMPARE(e.Table(), QList<QStringList>({ QStringList(4, QString()) }));
+    QCOMPARE(e.Table(), QList<QStringList>({ { QString(), QString(), QString(), QString() } }));
     QCOMPARE(Names(e.dialog.GetData()), Names(ThreePipes()) << QStringLiteral("сталь 15"));
-}
-
-void TestPipeRedactor::addRefused_data()
-{
-    QTest::addColumn<bool>("cancel");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("cancelled") << true << QStringLiteral("Новая") << QString();
-    QTest::newRow("empty name") << false << QString() << QString();
-    QTest::newRow("name taken") << false << QStringLiteral("Медь 18") << kTaken;
-}
-
-void TestPipeRedactor::addRefused()
-{
-    QFETCH(bool, cancel);
-    QFETCH(QString, name);
-    QFETCH(QString, message);
-    SEditor e(ThreePipes());
-    e.pCombo->setCurrentIndex(1);
-    CDialogAnswerer answerer;
-    if (cancel)
-        answerer.CancelInput();
-    else
-        answerer.Input(name);
-    if (!message.isEmpty())
-        answerer.Message(QMessageBox::Ok);
-    e.pAdd->click();
-
-    QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(answerer.Seen().size(), message.isEmpty() ? 1 : 2);
-    if (!message.isEmpty())
-        CheckInfo(answerer.Seen()[1], message);
-    QCOMPARE(ComboTexts(e.pCombo), Names(ThreePipes()));
-    QCOMPARE(e.pCombo->currentIndex(), 1);
-    QCOMPARE(Names(e.dialog.GetData()), Names(ThreePipes()));
 }
 
 // Deleting the picked pipe shows the next one, or the previous one at the end.
@@ -278,19 +241,25 @@ void TestPipeRedactor::rename()
     QCOMPARE(e.dialog.GetData()[1].GetLamda(), QStringLiteral("390"));
 }
 
-void TestPipeRedactor::renameRefused_data()
+// Add and rename that change nothing: each shows at most a message.
+void TestPipeRedactor::refused_data()
 {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("cancelled") << true << QStringLiteral("Другое") << QString();
-    QTest::newRow("empty") << false << QString() << QString();
-    QTest::newRow("same name") << false << QStringLiteral("Медь 18") << QString();
-    QTest::newRow("name of another") << false << QStringLiteral("PE-X 20") << kTaken;
+    QTest::newRow("add cancelled") << QStringLiteral("m_pAdd1") << true << QStringLiteral("Новая") << QString();
+    QTest::newRow("add empty name") << QStringLiteral("m_pAdd1") << false << QString() << QString();
+    QTest::newRow("add name taken") << QStringLiteral("m_pAdd1") << false << QStringLiteral("Медь 18") << kTaken;
+    QTest::newRow("rename cancelled") << QStringLiteral("m_pMod1") << true << QStringLiteral("Другое") << QString();
+    QTest::newRow("rename empty") << QStringLiteral("m_pMod1") << false << QString() << QString();
+    QTest::newRow("rename same name") << QStringLiteral("m_pMod1") << false << QStringLiteral("Медь 18") << QString();
+    QTest::newRow("rename to another's name") << QStringLiteral("m_pMod1") << false << QStringLiteral("PE-X 20") << kTaken;
 }
 
-void TestPipeRedactor::renameRefused()
+void TestPipeRedactor::refused()
 {
+    QFETCH(QString, button);
     QFETCH(bool, cancel);
     QFETCH(QString, name);
     QFETCH(QString, message);
@@ -303,13 +272,14 @@ void TestPipeRedactor::renameRefused()
         answerer.Input(name);
     if (!message.isEmpty())
         answerer.Message(QMessageBox::Ok);
-    e.pMod->click();
+    e.dialog.findChild<QPushButton*>(button)->click();
 
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(answerer.Seen().size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
         CheckInfo(answerer.Seen()[1], message);
     QCOMPARE(ComboTexts(e.pCombo), Names(ThreePipes()));
+    QCOMPARE(e.pCombo->currentIndex(), 1);
     QCOMPARE(Names(e.dialog.GetData()), Names(ThreePipes()));
 }
 

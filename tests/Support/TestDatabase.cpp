@@ -62,6 +62,18 @@ QList<QVariantList> CTestDatabase::Rows(const QString& sTable, const QStringList
     return rows;
 }
 
+QList<QStringList> CTestDatabase::TextRows(const QString& sTable, const QStringList& lstColumns) const
+{
+    QList<QStringList> rows;
+    for (const QVariantList& row : Rows(sTable, lstColumns)) {
+        QStringList texts;
+        for (const QVariant& value : row)
+            texts.append(value.toString());
+        rows.append(texts);
+    }
+    return rows;
+}
+
 bool CTestDatabase::TableExists(const QString& sTable) const
 {
     return Db().tables().contains(sTable);

@@ -28,6 +28,9 @@ public:
     QList<QVariantList> Rows(const QString& sTable, const QStringList& lstColumns,
                              const QString& sOrder = QStringLiteral("SortID")) const;
 
+    // The same rows with every value as text.
+    QList<QStringList> TextRows(const QString& sTable, const QStringList& lstColumns) const;
+
     bool TableExists(const QString& sTable) const;
 
 private:
