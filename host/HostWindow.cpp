@@ -1,5 +1,7 @@
 #include "HostWindow.h"
 
+#include "Coolants/CoolantDatabase.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,10 +36,14 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
 
     QPushButton* pOpen = new QPushButton(tr("Открыть"));
     pOpen->setObjectName(QStringLiteral("m_pOpenBtn"));
+    QPushButton* pLoop = new QPushButton(tr("Расчёт петли…"));
+    pLoop->setObjectName(QStringLiteral("m_pLoopBtn"));
     QPushButton* pClose = new QPushButton(tr("Выход"));
 
     QVBoxLayout* pButtons = new QVBoxLayout;
     pButtons->addWidget(pOpen);
+    pButtons->addSpacing(12);
+    pButtons->addWidget(pLoop);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
 
@@ -49,6 +55,7 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     resize(520, 320);
 
     connect(pOpen, &QPushButton::clicked, this, &CHostWindow::OnOpenDatabase);
+    connect(pLoop, &QPushButton::clicked, this, &CHostWindow::OnLoopCalculation);
     connect(pClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pList, &QTreeWidget::itemActivated, this, &CHostWindow::OnItemActivated);
 }
@@ -65,4 +72,15 @@ void CHostWindow::OnItemActivated(QTreeWidgetItem* pItem)
     const int nIdx = pItem->data(0, Qt::UserRole).toInt();
     if (nIdx >= 0 && nIdx < m_registry.Databases().size())
         m_registry.Databases()[nIdx]->ShowContent();
+}
+
+void CHostWindow::OnLoopCalculation()
+{
+    // The type id tells which class a registered database is.
+    for (OstrelInterfaces::IOstrelCommonDatabase* pDatabase : m_registry.Databases()) {
+        if (pDatabase->GetType() == OstrelInterfaces::eCoolantDatabase) {
+            m_loopEntry.Run(this, *static_cast<OstrelCoolantDatabase::CCoolantDatabase*>(pDatabase));
+            return;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #define HOSTWINDOW_H
 
 #include "HostRegistry.h"
+#include "LoopCalculationEntry.h"
 
 #include <QMainWindow>
 
@@ -22,10 +23,12 @@ public:
 private Q_SLOTS:
     void OnOpenDatabase();
     void OnItemActivated(QTreeWidgetItem* pItem);
+    void OnLoopCalculation();
 
 private:
     const CHostRegistry& m_registry;
     QTreeWidget* m_pList;
+    CLoopCalculationEntry m_loopEntry;
 };
 
 #endif // HOSTWINDOW_H

@@ -3,6 +3,11 @@
 #include "WidgetDriver.h"
 
 #include "Common/OstrelCommonDatabaseManager.h"
+#include "Coolants/CoolantDatabase.h"
+#include "DialogAnswerer.h"
+#include "TestDatabase.h"
+
+#include <QInputDialog>
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +39,7 @@ class TestHost : public QObject
 private Q_SLOTS:
     void listsLibraryDatabases();
     void opensPickedDatabase();
+    void loopCalculation();
 };
 
 void TestHost::listsLibraryDatabases()
@@ -78,6 +84,52 @@ void TestHost::opensPickedDatabase()
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QCOMPARE(first.nShown, 1);
+}
+
+// The loop entry: coolant and temperature asked, the dialog accepted, the
+// calculated record shown.
+void TestHost::loopCalculation()
+{
+    using namespace OstrelCoolantDatabase;
+    CTestDatabase file;
+    CCoolantDatabase coolants;
+    TCoolantParams water;
+    water.insert(CCoolantParams(20, 4182.0, 998.0, 1.0));
+    water.insert(CCoolantParams(60, 4185.0, 983.0, 0.47));
+    coolants.InsertCoolant(CCoolant(QStringLiteral("Вода"), water));
+    CHostRegistry registry;
+    registry.RegisterDatabase(&coolants);
+    CHostWindow window(registry);
+    window.show();
+
+    QStringList lstItems;
+    CDialogAnswerer answerer;
+    answerer.Modal("QInputDialog", [&lstItems](QWidget* pWidget) {
+        QInputDialog* pDialog = static_cast<QInputDialog*>(pWidget);
+        lstItems = pDialog->comboBoxItems();
+        pDialog->setTextValue(QStringLiteral("Вода"));
+        pDialog->accept();
+    });
+    answerer.Modal("QInputDialog", [](QWidget* pWidget) {
+        QInputDialog* pDialog = static_cast<QInputDialog*>(pWidget);
+        pDialog->setDoubleValue(40.0);
+        pDialog->accept();
+    });
+    answerer.Modal("OstrelCoolantDatabase::CLoopsDialog", [](QWidget* pDialog) {
+        pDialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    answerer.Message(QMessageBox::Ok);
+    window.findChild<QPushButton*>(QStringLiteral("m_pLoopBtn"))->click();
+
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(lstItems, QStringList({ QStringLiteral("Вода") }));
+    const QString sResult = answerer.Seen().last().sText;
+    QVERIFY2(sResult.startsWith(QStringLiteral("Петля рассчитана (Вода при 40 °C).")), qPrintable(sResult));
+    // 60 m of loop split in proportion: 9 m in the edge zone at 110 W/m,
+    // 51 m and the 4 m of leading sections at 70 W/m.
+    QVERIFY2(sResult.contains(QStringLiteral("Тепловая нагрузка: 4840.00 Вт")), qPrintable(sResult));
+    QVERIFY2(sResult.contains(QStringLiteral("<Loop ")), qPrintable(sResult));
+    QVERIFY(coolants.GetUserDialogParams().LoopPressureLoss > 0.0);
 }
 
 QTEST_MAIN(TestHost)
