@@ -63,8 +63,7 @@ void TestExports::createDatabaseByPlainName()
     HostSide::CRegistry registry;
     HostSide::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QVERIFY(!registry.lstTypes.isEmpty());
-    QCOMPARE(registry.lstTypes.first(), 11);   // pipes come first for now
+    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 17 }));
     QCOMPARE(registry.lstNames.first(), QStringLiteral("Трубы"));
     pManager->AddRef();
     pManager->Release();
@@ -86,6 +85,42 @@ void TestExports::exportedSymbols_data()
     QTest::newRow("manager vtable") << QByteArray("_ZTVN20OstrelCommonDatabase28COstrelCommonDatabaseManagerE") << false;
     QTest::newRow("storage writer")
         << QByteArray("_ZN20OstrelCommonDatabase12CTableWriter6FinishEv") << false;
+    QTest::newRow("DIN catalogue: FindDeviceDIN")
+        << QByteArray("_ZN23OstrelDeviceDINDatabase18CDeviceDINDatabase13FindDeviceDINERK7QString") << true;
+    QTest::newRow("pipe editor") << QByteArray("_ZN18OstrelPipeDatabase19CPipeRedactorDialogC1EP7QWidget") << false;
+
+    // The coolant database and the loop calculation the host uses.
+    const QByteArray sLoopArgs =
+        "ERKSt3setINS_10TCollectorESt4lessIS2_ESaIS2_EERKiRKNS_14CCoolantParamsERKNS_5TLoopERKdSI_SI_SI_SI_SI_SI_SI_";
+    QTest::newRow("CCoolantDatabase()") << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabaseC1Ev") << true;
+    QTest::newRow("CCoolantDatabase::LoadData")
+        << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabase8LoadDataEv") << true;
+    QTest::newRow("CCoolantDatabase::SaveDataToDataBase")
+        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase18SaveDataToDataBaseEv") << true;
+    QTest::newRow("CCoolantDatabase::DefineCoolantParams")
+        << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabase19DefineCoolantParamsERKdRK7QString") << true;
+    QTest::newRow("CCoolantDatabase::ShowUserDialog")
+        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase14ShowUserDialog") + sLoopArgs << true;
+    QTest::newRow("CCoolantDatabase::ReCalculate")
+        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase11ReCalculate") + sLoopArgs << true;
+    QTest::newRow("CCoolantDatabase::GetUserDialogParams")
+        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase19GetUserDialogParamsEv") << true;
+    QTest::newRow("CCoolant(name)") << QByteArray("_ZN21OstrelCoolantDatabase8CCoolantC1ERK7QString") << true;
+    QTest::newRow("CCoolantParams()") << QByteArray("_ZN21OstrelCoolantDatabase14CCoolantParamsC1Ev") << true;
+    QTest::newRow("CLoopsDialog(parent)") << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialogC1EP7QWidget") << true;
+    QTest::newRow("CLoopsDialog::InitDialog")
+        << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialog10InitDialog") + sLoopArgs << true;
+    QTest::newRow("CLoopsDialog meta-object")
+        << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialog16staticMetaObjectE") << true;
+    QTest::newRow("SaveData of a loop")
+        << QByteArray("_ZN21OstrelCoolantDatabase8SaveDataER11QDomElementRKNS_5TLoopE") << true;
+    QTest::newRow("LoadData of a loop")
+        << QByteArray("_ZN21OstrelCoolantDatabase8LoadDataERK11QDomElementRNS_5TLoopE") << true;
+    QTest::newRow("CalculateLoop")
+        << QByteArray("_ZN21OstrelCoolantDatabase13CalculateLoopERNS_5TLoopERKNS_11TLoopDesignE") << true;
+    QTest::newRow("catalogue lookup helper")
+        << QByteArray("_ZN21OstrelCoolantDatabase19DefineCoolantParamsERKSt3setINS_8CCoolantESt4lessIS1_ESaIS1_EERKdRK7QString")
+        << false;
 }
 
 void TestExports::exportedSymbols()
