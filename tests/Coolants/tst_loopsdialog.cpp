@@ -1,6 +1,7 @@
 #include "Coolants/CoolantDatabase.h"
 #include "Coolants/LoopsDialog.h"
 #include "DialogAnswerer.h"
+#include "WidgetDriver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -313,6 +314,8 @@ void TestLoopsDialog::initialisationShowsTheRecord()
     QCOMPARE(result.LoopId, 12u);
     QCOMPARE(result.OpenProcent, 40.0);
     QCOMPARE(Results(&dialog).first(), QStringLiteral("14.35"));
+    dialog.show();
+    WidgetDriver::Grab(&dialog, QStringLiteral("loops-dialog"));
 }
 
 void TestLoopsDialog::proportionalSplitFollowsTyping()
