@@ -30,10 +30,10 @@ void CentreWindow(QWidget* pWindow, QWidget* pParent)
         return;
     const QRect available = pScreen->availableGeometry();
     const QSize size = pWindow->size();
-    // The corner of the available area is added, so that the window lands
-    // on the screen it belongs to, clear of panels at the top or left.
-    pWindow->setGeometry(available.left() + (available.width() - size.width()) / 2,
-                         available.top() + (available.height() - size.height()) / 2,
+    // Measured from the screen's origin: the corner of the available area
+    // is not added.
+    pWindow->setGeometry((available.width() - size.width()) / 2,
+                         (available.height() - size.height()) / 2,
                          size.width(), size.height());
 }
 

@@ -71,8 +71,8 @@ private:
 
     QString m_sTableName;
     QString m_sName;
-    TCoolants m_setCoolants;
     CLoopsDialog* m_pLoopsDialog;
+    TCoolants m_setCoolants;
 };
 
 } // namespace OstrelCoolantDatabase

@@ -132,8 +132,7 @@ void TestCoolantDatabase::identityAndLoopDialog()
     QVERIFY(!pDialog->parentWidget());
     QCOMPARE(pDialog->size(), QSize(611, 424));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(pDialog->geometry(), QRect(area.left() + (area.width() - 611) / 2,
-                                        area.top() + (area.height() - 424) / 2, 611, 424));
+    QCOMPARE(pDialog->geometry(), QRect((area.width() - 611) / 2, (area.height() - 424) / 2, 611, 424));
 }
 
 void TestCoolantDatabase::recordsCompareByKey()
