@@ -3,10 +3,12 @@
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Pipes/PipeDatabase.h"
+#include "TableStorage.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 namespace OstrelCommonDatabase
 {
@@ -69,10 +71,12 @@ void COstrelCommonDatabaseManager::OpenConnection()
     // Another program briefly holding the file makes us wait, not fail.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
+        // The usual cause is the file, not the driver: the box names both.
         QMessageBox box(QMessageBox::Critical,
                         QApplication::tr("Ошибка открытия базы данных!"),
-                        QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
-                                         "Возможно, отсутствует необходимый драйвер!"),
+                        DescribeStorageError(QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
+                                                              "Возможно, отсутствует необходимый драйвер!"),
+                                             db.lastError()),
                         QMessageBox::Cancel);
         box.setDefaultButton(static_cast<QPushButton*>(nullptr));
         box.exec();

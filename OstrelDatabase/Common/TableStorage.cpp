@@ -6,8 +6,14 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#ifdef OSTREL_SQLITE_DIRECT
+#include <sqlite3.h>
+#endif
 
 namespace OstrelCommonDatabase
 {
@@ -19,6 +25,33 @@ QString g_sLastStorageError;
 QSqlDatabase DefaultConnection(bool bOpen)
 {
     return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), bOpen);
+}
+
+#ifdef OSTREL_SQLITE_DIRECT
+// The SQLite connection under Qt's driver of the default connection; the
+// build made sure that the driver and this library share one SQLite.
+sqlite3* SqliteHandle()
+{
+    const QSqlDatabase db = DefaultConnection(false);
+    const QSqlDriver* pDriver = db.driver();
+    if (!pDriver || !db.isOpen())
+        return nullptr;
+    const QVariant handle = pDriver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+#endif
+
+// Whether the connection is still inside the transaction we began: SQLite
+// rolls it back itself on some errors (a full disk, an I/O error).
+bool SqliteInTransaction()
+{
+#ifdef OSTREL_SQLITE_DIRECT
+    if (sqlite3* pHandle = SqliteHandle())
+        return sqlite3_get_autocommit(pHandle) == 0;
+#endif
+    return true;
 }
 
 // The likely cause of a failed step, from SQLite's result code or, when the
@@ -47,6 +80,133 @@ QString LikelyCause(const QSqlError& error)
         return QApplication::tr("не хватает памяти");
     return QString();
 }
+// Numbers stored as text: blanks around them ignored, an optional sign, a
+// point as the decimal separator, whatever the locale. Anything else is no
+// number.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+void TrimNumber(const char*& pFirst, const char*& pLast)
+{
+    while (pFirst < pLast && IsBlank(*pFirst))
+        ++pFirst;
+    while (pLast > pFirst && IsBlank(pLast[-1]))
+        --pLast;
+    if (pLast - pFirst > 1 && *pFirst == '+' && pFirst[1] != '-' && pFirst[1] != '+')
+        ++pFirst;
+}
+
+// Not a number, and not finite (nan, inf, 1e400): 0.
+double ParseNumber(const char* pFirst, const char* pLast)
+{
+    TrimNumber(pFirst, pLast);
+    double dValue = 0.0;
+    const std::from_chars_result result = std::from_chars(pFirst, pLast, dValue);
+    if (result.ec != std::errc() || result.ptr != pLast || !std::isfinite(dValue))
+        return 0.0;
+    return dValue;
+}
+
+// Not a whole number: 0. A whole number outside int: false.
+bool ParseInteger(const char* pFirst, const char* pLast, int& nValue)
+{
+    nValue = 0;
+    TrimNumber(pFirst, pLast);
+    long long nLong = 0;
+    const std::from_chars_result result = std::from_chars(pFirst, pLast, nLong);
+    if (result.ptr != pLast)
+        return true;
+    if (result.ec == std::errc::result_out_of_range)
+        return false;
+    if (result.ec != std::errc())
+        return true;
+    if (nLong < std::numeric_limits<int>::min() || nLong > std::numeric_limits<int>::max())
+        return false;
+    nValue = static_cast<int>(nLong);
+    return true;
+}
+
+// Runs f(first, last) on the text as 8-bit characters; a character outside
+// ASCII cannot be part of a number and becomes one that is none.
+template <class TFunction>
+auto WithAscii(const QString& sText, TFunction f) -> decltype(f(nullptr, nullptr))
+{
+    char buffer[64];
+    std::string sLong;
+    char* pBuffer = buffer;
+    const int nSize = int(sText.size());
+    if (nSize > int(sizeof(buffer))) {
+        sLong.resize(size_t(nSize));
+        pBuffer = &sLong[0];
+    }
+    const QChar* pText = sText.constData();
+    for (int i = 0; i < nSize; ++i) {
+        const ushort c = pText[i].unicode();
+        pBuffer[i] = c < 0x80 ? char(c) : '\x01';
+    }
+    return f(pBuffer, pBuffer + nSize);
+}
+
+double NumberOf(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return WithAscii(value.toString(), ParseNumber);
+    case QMetaType::Double: {
+        const double dValue = value.toDouble();
+        return std::isfinite(dValue) ? dValue : 0.0;
+    }
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return value.toDouble();
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return ParseNumber(bytes.constData(), bytes.constData() + bytes.size());
+    }
+    default:
+        return 0.0;
+    }
+}
+
+// false: a whole number outside int.
+bool IntegerOf(const QVariant& value, int& nValue)
+{
+    nValue = 0;
+    switch (value.userType()) {
+    case QMetaType::QString:
+        return WithAscii(value.toString(), [&nValue](const char* pFirst, const char* pLast) {
+            return ParseInteger(pFirst, pLast, nValue);
+        });
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt: {
+        bool bOk = false;
+        const qlonglong nLong = value.toLongLong(&bOk);
+        if (!bOk || nLong < std::numeric_limits<int>::min() || nLong > std::numeric_limits<int>::max())
+            return false;
+        nValue = int(nLong);
+        return true;
+    }
+    case QMetaType::Double: {
+        const double dValue = value.toDouble();
+        if (!(dValue >= std::numeric_limits<int>::min() && dValue <= std::numeric_limits<int>::max()))
+            return false;
+        nValue = value.toInt();
+        return true;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return ParseInteger(bytes.constData(), bytes.constData() + bytes.size(), nValue);
+    }
+    default:
+        return true;
+    }
+}
 } // namespace
 
 QString LastStorageError()
@@ -65,7 +225,11 @@ QString DescribeStorageError(const QString& sWhat, const QSqlError& error)
     const QString sCause = LikelyCause(error);
     if (!sCause.isEmpty())
         sText += QApplication::tr("\nВероятная причина: %1.").arg(sCause);
-    sText += QApplication::tr("\nОшибка SQLite: %1").arg(error.text().trimmed());
+    // Without SQLite's text the error is the driver's own.
+    if (error.databaseText().trimmed().isEmpty())
+        sText += QApplication::tr("\nОшибка драйвера: %1").arg(error.text().trimmed());
+    else
+        sText += QApplication::tr("\nОшибка SQLite: %1").arg(error.text().trimmed());
     return sText;
 }
 
@@ -147,24 +311,16 @@ QVariant CTableReader::Value(int nColumn) const
 
 double CTableReader::Number(int nColumn) const
 {
-    const double dValue = Value(nColumn).toDouble();
-    return std::isfinite(dValue) ? dValue : 0.0;
+    return NumberOf(Value(nColumn));
 }
 
 int CTableReader::Integer(int nColumn, bool* pbInRange) const
 {
+    int nValue = 0;
+    const bool bInRange = IntegerOf(Value(nColumn), nValue);
     if (pbInRange)
-        *pbInRange = true;
-    bool bOk = false;
-    const qlonglong nValue = Value(nColumn).toLongLong(&bOk);
-    if (!bOk)
-        return 0;
-    if (nValue < std::numeric_limits<int>::min() || nValue > std::numeric_limits<int>::max()) {
-        if (pbInRange)
-            *pbInRange = false;
-        return 0;
-    }
-    return static_cast<int>(nValue);
+        *pbInRange = bInRange;
+    return nValue;
 }
 
 // ---------------------------------------------------------------------------
@@ -218,8 +374,12 @@ void CStorageTransaction::Rollback()
     if (!m_bBegun)
         return;
     m_bBegun = false;
+    // After a full disk or an I/O error SQLite may have rolled the
+    // transaction back itself; its journal is then its own business.
+    if (!SqliteInTransaction())
+        return;
     QSqlDatabase db = DefaultConnection(false);
-    if (!db.rollback())
+    if (!db.rollback() && !db.lastError().text().contains(QLatin1String("no transaction is active")))
         qDebug() << "Rollback failed:" << db.lastError().text();
 }
 
@@ -229,9 +389,15 @@ void CStorageTransaction::Fail(const QString& sTable, const QString& sStatement,
     if (m_bFailed)
         return;
     m_bFailed = true;
-    const QString sWhat = sTable.isEmpty()
-        ? QApplication::tr("Не удалось записать изменения в файл базы данных.")
-        : QApplication::tr("Не удалось записать таблицу %1.").arg(sTable);
+    // BEGIN and COMMIT belong to every table of the transaction.
+    const QStringList lstTables = sTable.isEmpty() ? m_lstTables : QStringList(sTable);
+    QString sWhat;
+    if (lstTables.isEmpty())
+        sWhat = QApplication::tr("Не удалось начать запись в файл базы данных.");
+    else if (lstTables.size() == 1)
+        sWhat = QApplication::tr("Не удалось записать таблицу %1.").arg(lstTables.first());
+    else
+        sWhat = QApplication::tr("Не удалось записать таблицы %1.").arg(lstTables.join(QStringLiteral(", ")));
     m_sError = DescribeStorageError(sWhat, error);
     g_sLastStorageError = m_sError;
 }
@@ -265,6 +431,7 @@ CTableWriter::~CTableWriter()
 
 void CTableWriter::Start(const QString& sCreateTemplate, EMode eMode, const QString& sClearTemplate)
 {
+    m_pTransaction->m_lstTables.append(m_sTable);
     if (eMode == eDropAndCreate) {
         Execute(QApplication::tr("DROP TABLE IF EXISTS %1").arg(m_sTable));
         // The table is gone by now: clearing it may only find it missing.

@@ -89,6 +89,7 @@ private:
     bool m_bFailed;
     bool m_bFinished;
     QString m_sError;
+    QStringList m_lstTables;   // of the writers that joined
 };
 
 // Rewrites a whole table of the default connection: DROP (or empty), CREATE,

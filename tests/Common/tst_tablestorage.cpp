@@ -53,6 +53,8 @@ private Q_SLOTS:
     void transactionKeepsEveryTableWhenOneFails_data();
     void transactionKeepsEveryTableWhenOneFails();
     void emptyAndCreateIfMissingMakesMissingTables();
+    void storedNumbers_data();
+    void storedNumbers();
 };
 
 void TestTableStorage::writesRowKindsInOrder()
@@ -304,6 +306,59 @@ void TestTableStorage::emptyAndCreateIfMissingMakesMissingTables()
     for (const QString& sTable : kClimateTables)
         QCOMPARE(file.Rows(sTable, { QStringLiteral("Name") }, QString()), QList<QVariantList>({ { sTable } }));
     QVERIFY(file.Db().record(QStringLiteral("TABLE2")).contains(QStringLiteral("Extra")));
+}
+
+void TestTableStorage::storedNumbers_data()
+{
+    QTest::addColumn<QString>("sStored");   // SQL literal, stored as it is (no column affinity)
+    QTest::addColumn<double>("dNumber");
+    QTest::addColumn<int>("nInteger");
+    QTest::addColumn<bool>("bInRange");
+
+    QTest::newRow("decimal text") << "'2.5'" << 2.5 << 0 << true;
+    QTest::newRow("blanks around") << "' 12 '" << 12.0 << 12 << true;
+    QTest::newRow("plus sign") << "'+5'" << 5.0 << 5 << true;
+    QTest::newRow("minus sign") << "'-7'" << -7.0 << -7 << true;
+    QTest::newRow("exponent") << "'1.5e3'" << 1500.0 << 0 << true;
+    QTest::newRow("decimal comma") << "'1,5'" << 0.0 << 0 << true;
+    QTest::newRow("words") << "'abc'" << 0.0 << 0 << true;
+    QTest::newRow("empty text") << "''" << 0.0 << 0 << true;
+    QTest::newRow("NULL") << "NULL" << 0.0 << 0 << true;
+    QTest::newRow("not a number") << "'nan'" << 0.0 << 0 << true;
+    QTest::newRow("infinity") << "'inf'" << 0.0 << 0 << true;
+    QTest::newRow("minus infinity") << "'-inf'" << 0.0 << 0 << true;
+    QTest::newRow("too large for double") << "'1e400'" << 0.0 << 0 << true;
+    QTest::newRow("other alphabet") << "'١٢'" << 0.0 << 0 << true;
+    QTest::newRow("smallest int") << "'-2147483648'" << -2147483648.0 << int(-2147483647 - 1) << true;
+    QTest::newRow("int + 1 as text") << "'2147483648'" << 2147483648.0 << 0 << false;
+    QTest::newRow("wraps to 10 as text") << "'4294967306'" << 4294967306.0 << 0 << false;
+    QTest::newRow("wraps to 10 as integer") << "4294967306" << 4294967306.0 << 0 << false;
+    QTest::newRow("beyond 64 bits") << "'99999999999999999999999'" << 1e23 << 0 << false;
+    QTest::newRow("integer") << "42" << 42.0 << 42 << true;
+    QTest::newRow("real") << "12.0" << 12.0 << 12 << true;
+    QTest::newRow("real infinity") << "1e999" << 0.0 << 0 << false;
+    QTest::newRow("blob of digits") << "x'3132'" << 12.0 << 12 << true;
+}
+
+void TestTableStorage::storedNumbers()
+{
+    QFETCH(QString, sStored);
+    QFETCH(double, dNumber);
+    QFETCH(int, nInteger);
+    QFETCH(bool, bInRange);
+
+    CTestDatabase file;
+    QVERIFY(file.Exec(QStringLiteral("CREATE TABLE N (V)")));
+    QVERIFY(file.Exec(QStringLiteral("INSERT INTO N VALUES (%1)").arg(sStored)));
+    CTableReader reader(QStringLiteral("N"), { QStringLiteral("V") });
+    QVERIFY(reader.Next());
+    QCOMPARE(reader.Number(0), dNumber);
+    bool bRange = !bInRange;
+    QCOMPARE(reader.Integer(0, &bRange), nInteger);
+    QCOMPARE(bRange, bInRange);
+    QCOMPARE(reader.Integer(0), nInteger);
+    QVERIFY(!reader.Next());
+    QVERIFY(!reader.Failed());
 }
 
 QTEST_MAIN(TestTableStorage)
