@@ -46,6 +46,14 @@ void ReportSaveFailure()
                                               "Ошибка SQL: %1").arg(LastStorageError()));
 }
 
+void ReportLoadFailure(const QString& sName, const QString& sError)
+{
+    QMessageBox::critical(nullptr, CRedactorDialog::tr("Редактор базы данных"),
+                          CRedactorDialog::tr("Не удалось прочитать базу данных \"%1\", поэтому редактор "
+                                              "не открыт: сохранённые данные не изменены.\n%2")
+                              .arg(sName, sError));
+}
+
 CRedactorDialog::CRedactorDialog(QWidget* pParent)
     : QDialog(pParent)
     , m_pTable(nullptr)
