@@ -55,6 +55,12 @@ private Q_SLOTS:
     void emptyAndCreateIfMissingMakesMissingTables();
     void storedNumbers_data();
     void storedNumbers();
+    void storedTexts_data();
+    void storedTexts();
+    void repeatedTextsReadBack();
+    void boundValuesAreStoredAsQtBindsThem_data();
+    void boundValuesAreStoredAsQtBindsThem();
+    void missingBindingFailsTheSave();
 };
 
 void TestTableStorage::writesRowKindsInOrder()
@@ -359,6 +365,119 @@ void TestTableStorage::storedNumbers()
     QCOMPARE(reader.Integer(0), nInteger);
     QVERIFY(!reader.Next());
     QVERIFY(!reader.Failed());
+}
+
+void TestTableStorage::storedTexts_data()
+{
+    QTest::addColumn<QString>("sStored");
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<bool>("bNull");
+
+    QTest::newRow("text") << "'abc'" << "abc" << false;
+    QTest::newRow("Cyrillic") << "'Труба стальная'" << "Труба стальная" << false;
+    QTest::newRow("long Cyrillic") << "'Трубы стальные водогазопроводные лёгкие'"
+                                   << "Трубы стальные водогазопроводные лёгкие" << false;
+    QTest::newRow("empty") << "''" << "" << false;
+    QTest::newRow("NULL") << "NULL" << QString() << true;
+    QTest::newRow("integer") << "42" << "42" << false;
+    QTest::newRow("real") << "2.5" << "2.5" << false;
+    QTest::newRow("blob") << "x'4142'" << "AB" << false;
+}
+
+void TestTableStorage::storedTexts()
+{
+    QFETCH(QString, sStored);
+    QFETCH(QString, sText);
+    QFETCH(bool, bNull);
+
+    CTestDatabase file;
+    QVERIFY(file.Exec(QStringLiteral("CREATE TABLE X (Name)")));
+    QVERIFY(file.Exec(QStringLiteral("INSERT INTO X VALUES (%1)").arg(sStored)));
+    // Column names are found whatever their case.
+    CTableReader reader(QStringLiteral("X"), { QStringLiteral("NAME") });
+    QVERIFY(reader.Next());
+    QCOMPARE(reader.Text(0), sText);
+    QCOMPARE(reader.Text(0).isNull(), bNull);
+    QCOMPARE(reader.Value(0).toString(), sText);
+    QVERIFY(!reader.Next());
+}
+
+void TestTableStorage::repeatedTextsReadBack()
+{
+    // Many rows over a few hundred short values, in an irregular order:
+    // each row reads back its own value.
+    CTestDatabase file;
+    {
+        CTableWriter writer(QStringLiteral("T"), kCreate);
+        for (int i = 0; i < 3000; ++i) {
+            QVERIFY(writer.Insert(kInsert, { { "Name", QString::number((i * 7919) % 389) },
+                                             { "Value", QStringLiteral("ж%1").arg(i % 17) } }));
+        }
+        QVERIFY(writer.Finish());
+    }
+    CTableReader reader(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") });
+    int i = 0;
+    while (reader.Next()) {
+        QCOMPARE(reader.Text(0), QString::number((i * 7919) % 389));
+        QCOMPARE(reader.Text(1), QStringLiteral("ж%1").arg(i % 17));
+        QCOMPARE(reader.Number(0), double((i * 7919) % 389));
+        ++i;
+    }
+    QCOMPARE(i, 3000);
+}
+
+void TestTableStorage::boundValuesAreStoredAsQtBindsThem_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("sType");       // in a varchar column
+    QTest::addColumn<QString>("sStored");
+    QTest::addColumn<QString>("sRawType");    // in a column without affinity
+
+    QTest::newRow("text") << QVariant(QStringLiteral("Сталь")) << "text" << "Сталь" << "text";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "text" << "" << "text";
+    QTest::newRow("null text") << QVariant(QString()) << "null" << "" << "null";
+    QTest::newRow("int") << QVariant(-15) << "text" << "-15" << "integer";
+    QTest::newRow("bool") << QVariant(true) << "text" << "1" << "integer";
+    QTest::newRow("64-bit") << QVariant(qlonglong(4294967306LL)) << "text" << "4294967306" << "integer";
+    QTest::newRow("double") << QVariant(4183.5) << "text" << "4183.5" << "real";
+    QTest::newRow("double 0.1") << QVariant(0.1) << "text" << "0.1" << "real";
+    QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2)) << "blob" << "\x01\x02" << "blob";
+    QTest::newRow("invalid") << QVariant() << "null" << "" << "null";
+}
+
+// The rows are the same whichever way the writer reaches SQLite.
+void TestTableStorage::boundValuesAreStoredAsQtBindsThem()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, sType);
+    QFETCH(QString, sStored);
+    QFETCH(QString, sRawType);
+
+    CTestDatabase file;
+    {
+        CTableWriter writer(QStringLiteral("B"),
+                            QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, V varchar, R)"));
+        QVERIFY(writer.Insert(QStringLiteral("INSERT INTO %1 (V, R) VALUES(:V, :R)"), { { "V", value }, { "R", value } }));
+        QVERIFY(writer.Finish());
+    }
+    const QList<QVariantList> rows = file.Rows(QStringLiteral("B"),
+        { QStringLiteral("typeof(V)"), QStringLiteral("CAST(V AS BLOB)"), QStringLiteral("typeof(R)") });
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toString(), sType);
+    QCOMPARE(QString::fromUtf8(rows[0][1].toByteArray()), sStored);
+    QCOMPARE(rows[0][2].toString(), sRawType);
+}
+
+void TestTableStorage::missingBindingFailsTheSave()
+{
+    CTestDatabase file;
+    FillTable(2);
+    const QList<QVariantList> before = file.Rows(QStringLiteral("T"), { QStringLiteral("Name") });
+    CTableWriter writer(QStringLiteral("T"), kCreate);
+    QVERIFY(!writer.Insert(kInsert, { { "Name", QStringLiteral("only a name") } }));
+    QVERIFY(!writer.Finish());
+    QVERIFY2(writer.LastError().contains(QStringLiteral("Parameter count mismatch")), qPrintable(writer.LastError()));
+    QCOMPARE(file.Rows(QStringLiteral("T"), { QStringLiteral("Name") }), before);
 }
 
 QTEST_MAIN(TestTableStorage)
