@@ -52,7 +52,6 @@ QSqlError SqliteError(sqlite3* pHandle, int nCode, const char* pszWhat)
                      QString::fromUtf8(sqlite3_errmsg(pHandle)), QSqlError::StatementError,
                      QString::number(nCode));
 }
-#endif
 
 // The value Qt's driver gives for NULL: a null string.
 QVariant NullText()
@@ -63,6 +62,7 @@ QVariant NullText()
     return QVariant(QVariant::String);
 #endif
 }
+#endif
 
 // Whether the connection is still inside the transaction we began: SQLite
 // rolls it back itself on some errors (a full disk, an I/O error).
@@ -263,9 +263,18 @@ CLoadState::CLoadState()
 
 bool CLoadState::Take(const CTableReader& reader)
 {
-    m_bFailed = reader.Failed();
-    m_sError = m_bFailed ? reader.Error() : QString();
-    return !m_bFailed;
+    const int nIndex = m_lstFailedTables.indexOf(reader.Table());
+    if (nIndex >= 0) {
+        m_lstFailedTables.removeAt(nIndex);
+        m_lstErrors.removeAt(nIndex);
+    }
+    if (reader.Failed()) {
+        m_lstFailedTables.append(reader.Table());
+        m_lstErrors.append(reader.Error());
+    }
+    m_bFailed = !m_lstFailedTables.isEmpty();
+    m_sError = m_lstErrors.join(QLatin1Char('\n'));
+    return !reader.Failed();
 }
 
 bool CLoadState::AllowsSave() const
@@ -679,6 +688,11 @@ bool CTableWriter::Insert(const QString& sInsertTemplate, std::initializer_list<
     int nPos = 0;
     for (const TBinding& binding : lstValues)
         pQuery->bindValue(nPos++, binding.second, QSql::In);
+    // Qt keeps a value bound for the previous row: a placeholder left
+    // without a value this time is NULL instead.
+    for (int i = nPos; i < pPrepared->nParameters; ++i)
+        pQuery->bindValue(i, QVariant(), QSql::In);
+    pPrepared->nParameters = qMax(pPrepared->nParameters, nPos);
     if (!pQuery->exec()) {
         m_pTransaction->Fail(m_sTable, sInsertTemplate.arg(m_sTable), pQuery->lastError());
         return false;
@@ -692,7 +706,9 @@ bool CTableWriter::InsertDirect(SPrepared& prepared, const QString& sInsertTempl
 #ifdef OSTREL_SQLITE_DIRECT
     sqlite3_stmt* pStatement = prepared.pStatement;
     sqlite3* pHandle = sqlite3_db_handle(pStatement);
-    if (int(lstValues.size()) != prepared.nParameters) {
+    // More values than placeholders fail, as in Qt; placeholders left
+    // without a value are NULL, as in Qt.
+    if (int(lstValues.size()) > prepared.nParameters) {
         m_pTransaction->Fail(m_sTable, sInsertTemplate.arg(m_sTable),
                              QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"),
                                        QString(), QSqlError::StatementError));
@@ -746,6 +762,8 @@ bool CTableWriter::InsertDirect(SPrepared& prepared, const QString& sInsertTempl
         if (nCode != SQLITE_OK)
             break;
     }
+    while (nCode == SQLITE_OK && nPos < prepared.nParameters)
+        nCode = sqlite3_bind_null(pStatement, ++nPos);
     if (nCode == SQLITE_OK) {
         nCode = sqlite3_step(pStatement);
         if (nCode == SQLITE_DONE || nCode == SQLITE_ROW)

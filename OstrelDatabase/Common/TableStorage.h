@@ -40,6 +40,7 @@ public:
     bool Failed() const { return m_bFailed; }
     // Why, for the user: the table, the file, the likely cause, SQLite's text.
     const QString& Error() const { return m_sError; }
+    const QString& Table() const { return m_sTable; }
 
     // nColumn is the index into the column list given to the constructor.
     QVariant Value(int nColumn) const;
@@ -177,7 +178,7 @@ private:
         QString sTemplate;
         std::unique_ptr<QSqlQuery> pQuery;   // through Qt SQL
         sqlite3_stmt* pStatement;            // or straight on SQLite
-        int nParameters;
+        int nParameters;                     // placeholders (SQLite); most values bound so far (Qt)
     };
     SPrepared* Prepared(const QString& sInsertTemplate);
     bool InsertDirect(SPrepared& prepared, const QString& sInsertTemplate,

@@ -60,7 +60,7 @@ private Q_SLOTS:
     void repeatedTextsReadBack();
     void boundValuesAreStoredAsQtBindsThem_data();
     void boundValuesAreStoredAsQtBindsThem();
-    void missingBindingFailsTheSave();
+    void bindingsAgainstPlaceholders();
 };
 
 void TestTableStorage::writesRowKindsInOrder()
@@ -228,9 +228,20 @@ void TestTableStorage::loadStateRefusesSavesWhileAReadFailed()
     QVERIFY(!state.AllowsSave());
     QCOMPARE(OstrelCommonDatabase::LastStorageError(), state.Error());
 
-    // A later complete read clears the failure; a missing table is complete.
-    CTableReader reader(QStringLiteral("NOPE"), { QStringLiteral("Name") });
-    QVERIFY(!reader.Next());
+    // A complete read of another table (a missing one is complete) leaves
+    // the failure of T standing: a database of several tables has not
+    // read them all.
+    {
+        CTableReader reader(QStringLiteral("NOPE"), { QStringLiteral("Name") });
+        QVERIFY(!reader.Next());
+        QVERIFY(state.Take(reader));
+        QVERIFY(state.Failed());
+        QVERIFY(!state.AllowsSave());
+    }
+    // The next complete read of T clears it.
+    CTableReader reader(QStringLiteral("T"), { QStringLiteral("Name") });
+    while (reader.Next()) {
+    }
     QVERIFY(state.Take(reader));
     QVERIFY(!state.Failed());
     QCOMPARE(state.Error(), QString());
@@ -468,16 +479,28 @@ void TestTableStorage::boundValuesAreStoredAsQtBindsThem()
     QCOMPARE(rows[0][2].toString(), sRawType);
 }
 
-void TestTableStorage::missingBindingFailsTheSave()
+void TestTableStorage::bindingsAgainstPlaceholders()
 {
     CTestDatabase file;
-    FillTable(2);
-    const QList<QVariantList> before = file.Rows(QStringLiteral("T"), { QStringLiteral("Name") });
+    {
+        // A placeholder without a value is NULL, also after a row that
+        // had one.
+        CTableWriter writer(QStringLiteral("T"), kCreate);
+        QVERIFY(writer.Insert(kInsert, { { "Name", QStringLiteral("a") }, { "Value", QStringLiteral("1") } }));
+        QVERIFY(writer.Insert(kInsert, { { "Name", QStringLiteral("b") } }));
+        QVERIFY(writer.Finish());
+    }
+    const QList<QVariantList> before = file.Rows(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") });
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(before[0][1].toString(), QStringLiteral("1"));
+    QVERIFY(before[1][1].isNull());
+
+    // More values than placeholders fail the save.
     CTableWriter writer(QStringLiteral("T"), kCreate);
-    QVERIFY(!writer.Insert(kInsert, { { "Name", QStringLiteral("only a name") } }));
+    QVERIFY(!writer.Insert(kInsertGroup, { { "Name", QStringLiteral("x") }, { "Value", QStringLiteral("y") } }));
     QVERIFY(!writer.Finish());
     QVERIFY2(writer.LastError().contains(QStringLiteral("Parameter count mismatch")), qPrintable(writer.LastError()));
-    QCOMPARE(file.Rows(QStringLiteral("T"), { QStringLiteral("Name") }), before);
+    QCOMPARE(file.Rows(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") }), before);
 }
 
 QTEST_MAIN(TestTableStorage)
