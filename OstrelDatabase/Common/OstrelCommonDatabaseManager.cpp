@@ -2,6 +2,7 @@
 
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Kms/KmsDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -21,16 +22,19 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     , m_pRegistry(pRegistry)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
+    , m_pKmsDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
 
     // Creation and registration follow the same fixed order.
+    m_pKmsDatabase = new OstrelKmsDatabase::CKmsDatabase();
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
+        m_pKmsDatabase,
         m_pPipeDatabase,
         m_pCoolantDatabase,
         m_pDeviceDINDatabase,
@@ -45,6 +49,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
 COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
 {
     // The connection stays open to the end of the process.
+    delete m_pKmsDatabase;
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
     delete m_pDeviceDINDatabase;

@@ -9,6 +9,7 @@
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
+namespace OstrelKmsDatabase { class CKmsDatabase; }
 
 namespace OstrelCommonDatabase
 {
@@ -36,6 +37,7 @@ private:
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
+    OstrelKmsDatabase::CKmsDatabase* m_pKmsDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 

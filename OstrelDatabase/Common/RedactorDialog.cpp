@@ -121,6 +121,10 @@ bool CRedactorDialog::IgnoresUnchangedRename(int) const
     return true;
 }
 
+void CRedactorDialog::ClearShown()
+{
+}
+
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
 {
     pPath->clear();
@@ -145,6 +149,25 @@ void CRedactorDialog::ClearTable()
     const QSignalBlocker blocker(m_pTable);
     while (m_pTable->rowCount() > 0)
         m_pTable->removeRow(m_pTable->rowCount() - 1);
+    ClearShown();
+}
+
+bool CRedactorDialog::FindShown(int nLevel, QStringList* pPath)
+{
+    // Nothing to show, and nothing to complain about, while a level is empty.
+    pPath->clear();
+    for (int i = 0; i <= nLevel; ++i) {
+        const QStringList lstNames = Names(*pPath);
+        if (lstNames.isEmpty())
+            return false;
+        const QString sName = m_vLevels[i].pComboBox->currentText();
+        if (!lstNames.contains(sName)) {
+            Inform(m_vLevels[i].sNotFound.arg(sName));
+            return false;
+        }
+        pPath->append(sName);
+    }
+    return true;
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)
@@ -162,7 +185,7 @@ void CRedactorDialog::RefreshLevel(int nLevel)
     ClearTable();
 
     QStringList lstPath;
-    if (!FindPicked(nLevel, &lstPath))
+    if (!FindShown(nLevel, &lstPath))
         return;
     QComboBox* pBelow = m_vLevels[nLevel + 1].pComboBox;
     {
@@ -177,20 +200,9 @@ void CRedactorDialog::RefreshLevel(int nLevel)
 void CRedactorDialog::RefreshLast()
 {
     ClearTable();
-
-    // Nothing to show, and nothing to complain about, while a level is empty.
     QStringList lstPath;
-    for (int i = 0; i < m_vLevels.size(); ++i) {
-        const QStringList lstNames = Names(lstPath);
-        if (lstNames.isEmpty())
-            return;
-        const QString sName = m_vLevels[i].pComboBox->currentText();
-        if (!lstNames.contains(sName)) {
-            Inform(m_vLevels[i].sNotFound.arg(sName));
-            return;
-        }
-        lstPath.append(sName);
-    }
+    if (!FindShown(m_vLevels.size() - 1, &lstPath))
+        return;
 
     {
         const QSignalBlocker blocker(m_pTable);
