@@ -105,8 +105,8 @@ void TestExports::createDatabaseByPlainName()
     CRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 17 }));
-    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
+    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 17 }));
+    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
                                               QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
@@ -206,12 +206,73 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
 
+    // The local-resistance catalogue: four levels of records.
+    const QString sKms = QStringLiteral("OstrelKmsDatabase::");
+    auto compared = [&sKms](const QString& sClass) {
+        const QString sArg = QStringLiteral("(") + sKms + sClass + QStringLiteral(" const&) const");
+        return QStringList({ QStringLiteral("operator==") + sArg, QStringLiteral("operator!=") + sArg,
+                             QStringLiteral("operator<") + sArg, QStringLiteral("operator>") + sArg });
+    };
+    auto valueClass = [&sKms](const QString& sClass) {
+        const QString sSelf = sKms + sClass;
+        return QStringList({ sClass + QStringLiteral("(") + sSelf + QStringLiteral(" const&)"),
+                             sClass + QStringLiteral("(") + sSelf + QStringLiteral("&&)"),
+                             QStringLiteral("operator=(") + sSelf + QStringLiteral(" const&)"),
+                             QStringLiteral("operator=(") + sSelf + QStringLiteral("&&)"),
+                             QStringLiteral("~") + sClass + QStringLiteral("()"),
+                             QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)") });
+    };
+    QTest::newRow("CDup") << members(sKms + QStringLiteral("CDup"), valueClass(QStringLiteral("CDup")) + compared(QStringLiteral("CDup")) + QStringList({
+        QStringLiteral("CDup()"), QStringLiteral("CDup(QString const&, double const&, QByteArray const&, QString const&)"),
+        QStringLiteral("GetKMS() const"), QStringLiteral("SetKMS(double const&)"), QStringLiteral("GetImage() const"),
+        QStringLiteral("SetImage(QByteArray const&)"), QStringLiteral("GetComment() const"),
+        QStringLiteral("SetComment(QString const&)") })) << true;
+    QTest::newRow("CDevicesHeatingSubName") << members(sKms + QStringLiteral("CDevicesHeatingSubName"),
+        valueClass(QStringLiteral("CDevicesHeatingSubName")) + compared(QStringLiteral("CDevicesHeatingSubName")) + QStringList({
+        QStringLiteral("CDevicesHeatingSubName()"), QStringLiteral("CDevicesHeatingSubName(QString const&, QByteArray const&)"),
+        QStringLiteral("CDevicesHeatingSubName(QString const&, std::vector<OstrelKmsDatabase::CDup, "
+                       "std::allocator<OstrelKmsDatabase::CDup> > const&, QByteArray const&)"),
+        QStringLiteral("GetImage() const"), QStringLiteral("SetImage(QByteArray const&)"),
+        QStringLiteral("GetDupContainer() const"), QStringLiteral("FindDup(OstrelKmsDatabase::CDup const&)"),
+        QStringLiteral("FindDup(OstrelKmsDatabase::CDup const&) const"),
+        QStringLiteral("InsertDup(OstrelKmsDatabase::CDup const&)"), QStringLiteral("DeleteDup(OstrelKmsDatabase::CDup const&)"),
+        QStringLiteral("EraseDups()") })) << true;
+    QTest::newRow("CDevicesHeating") << members(sKms + QStringLiteral("CDevicesHeating"),
+        valueClass(QStringLiteral("CDevicesHeating")) + compared(QStringLiteral("CDevicesHeating")) + QStringList({
+        QStringLiteral("CDevicesHeating()"), QStringLiteral("CDevicesHeating(QString const&)"),
+        QStringLiteral("CDevicesHeating(QString const&, std::vector<OstrelKmsDatabase::CDevicesHeatingSubName, "
+                       "std::allocator<OstrelKmsDatabase::CDevicesHeatingSubName> > const&)"),
+        QStringLiteral("GetDevicesHeatingSubNameContainer() const"),
+        QStringLiteral("FindDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)"),
+        QStringLiteral("FindDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&) const"),
+        QStringLiteral("InsertDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)"),
+        QStringLiteral("DeleteDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)") })) << true;
+    QTest::newRow("CDevices") << members(sKms + QStringLiteral("CDevices"),
+        valueClass(QStringLiteral("CDevices")) + compared(QStringLiteral("CDevices")) + QStringList({
+        QStringLiteral("CDevices()"), QStringLiteral("CDevices(QString const&)"),
+        QStringLiteral("CDevices(QString const&, std::vector<OstrelKmsDatabase::CDevicesHeating, "
+                       "std::allocator<OstrelKmsDatabase::CDevicesHeating> > const&)"),
+        QStringLiteral("GetDevicesHeatingContainer() const"), QStringLiteral("FindDevicesHeating(QString const&)"),
+        QStringLiteral("FindDevicesHeating(QString const&) const"),
+        QStringLiteral("InsertDevicesHeating(OstrelKmsDatabase::CDevicesHeating const&)"),
+        QStringLiteral("DeleteDevicesHeating(OstrelKmsDatabase::CDevicesHeating const&)") })) << true;
+    QTest::newRow("CKmsDatabase") << members(sKms + QStringLiteral("CKmsDatabase"), {
+        QStringLiteral("CKmsDatabase()"), QStringLiteral("~CKmsDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetDevices() const"),
+        QStringLiteral("FindDevices(QString const&)"), QStringLiteral("FindDevices(QString const&) const"),
+        QStringLiteral("InsertDevices(OstrelKmsDatabase::CDevices const&)"),
+        QStringLiteral("DeleteDevices(OstrelKmsDatabase::CDevices const&)") })
+        + QStringList(QStringLiteral("vtable for OstrelKmsDatabase::CKmsDatabase")) << true;
+
     // What the host never sees: the manager, the storage helpers, the editors.
     QTest::newRow("hidden") << QStringList({
         QStringLiteral("OstrelCommonDatabase::COstrelCommonDatabaseManager::AddRef()"),
         QStringLiteral("vtable for OstrelCommonDatabase::COstrelCommonDatabaseManager"),
         QStringLiteral("OstrelCommonDatabase::CTableWriter::Finish()"),
         QStringLiteral("OstrelPipeDatabase::CPipeRedactorDialog::CPipeRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelKmsDatabase::CKMSRedactorDialog::CKMSRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelKmsDatabase::CKMSRedactorDialog::ImageBytes(QImage const&)"),
         QStringLiteral("OstrelCommonDatabase::CRedactorDialog::slotClickedOk()") }) << false;
 }
 
