@@ -46,6 +46,14 @@ void ReportSaveFailure()
                                               "Ошибка SQL: %1").arg(LastStorageError()));
 }
 
+void ReportLoadFailure(const QString& sName, const QString& sError)
+{
+    QMessageBox::critical(nullptr, CRedactorDialog::tr("Редактор базы данных"),
+                          CRedactorDialog::tr("Не удалось прочитать базу данных \"%1\", поэтому редактор "
+                                              "не открыт: сохранённые данные не изменены.\n%2")
+                              .arg(sName, sError));
+}
+
 CRedactorDialog::CRedactorDialog(QWidget* pParent)
     : QDialog(pParent)
     , m_pTable(nullptr)
@@ -139,19 +147,6 @@ bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
     return true;
 }
 
-void CRedactorDialog::Inform(const QString& sText)
-{
-    QMessageBox::information(this, m_sCaption, sText);
-}
-
-void CRedactorDialog::ClearTable()
-{
-    const QSignalBlocker blocker(m_pTable);
-    while (m_pTable->rowCount() > 0)
-        m_pTable->removeRow(m_pTable->rowCount() - 1);
-    ClearShown();
-}
-
 bool CRedactorDialog::FindShown(int nLevel, QStringList* pPath)
 {
     // Nothing to show, and nothing to complain about, while a level is empty.
@@ -168,6 +163,19 @@ bool CRedactorDialog::FindShown(int nLevel, QStringList* pPath)
         pPath->append(sName);
     }
     return true;
+}
+
+void CRedactorDialog::Inform(const QString& sText)
+{
+    QMessageBox::information(this, m_sCaption, sText);
+}
+
+void CRedactorDialog::ClearTable()
+{
+    const QSignalBlocker blocker(m_pTable);
+    while (m_pTable->rowCount() > 0)
+        m_pTable->removeRow(m_pTable->rowCount() - 1);
+    ClearShown();
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)
@@ -200,6 +208,7 @@ void CRedactorDialog::RefreshLevel(int nLevel)
 void CRedactorDialog::RefreshLast()
 {
     ClearTable();
+
     QStringList lstPath;
     if (!FindShown(m_vLevels.size() - 1, &lstPath))
         return;
