@@ -1,6 +1,7 @@
 #include "KMSRedactorDialog.h"
 
 #include "Common/RecordTools.h"
+#include "Common/TypedNumber.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -37,16 +39,6 @@ CDup DupNamed(const QString& sName)
     return CDup(sName, 0.0, QByteArray(), QString());
 }
 
-// Blanks ignored, a decimal comma read as a point; otherwise 0.
-double ReadTypedNumber(const QString& sText)
-{
-    QString sNumber = sText.trimmed();
-    if (sNumber.count(QLatin1Char(',')) == 1)
-        sNumber.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool bOk = false;
-    const double dValue = sNumber.toDouble(&bOk);
-    return bOk && qIsFinite(dValue) ? dValue : 0.0;
-}
 } // namespace
 
 CKMSRedactorDialog::CKMSRedactorDialog(QWidget* pParent)
@@ -100,10 +92,19 @@ QByteArray CKMSRedactorDialog::ImageBytes(const QImage& image)
 {
     if (image.width() == 0)
         return QByteArray();
+    // A BMP keeps no transparency: what is transparent is put on white,
+    // as the sketch is seen on paper, not left black.
+    QImage picture = image;
+    if (picture.hasAlphaChannel()) {
+        picture = QImage(image.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, image);
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image))
+    if (!writer.write(picture))
         return QByteArray();
     return buffer.data();
 }
@@ -243,7 +244,7 @@ void CKMSRedactorDialog::StoreTable(const QStringList& lstPath)
             const QVariant stored = pKms->data(kStoredRole);
             const QString sText = pKms->text();
             dKms = stored.isValid() && sText == KmsText(stored.toDouble()) ? stored.toDouble()
-                                                                           : ReadTypedNumber(sText);
+                                                                           : OstrelCommonDatabase::ReadTypedNumber(sText);
         }
         pMark->InsertDup(CDup(pDup ? pDup->text() : QString(), dKms,
                               pComment ? pComment->data(kStoredRole).toByteArray() : QByteArray(),

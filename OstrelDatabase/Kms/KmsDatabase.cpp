@@ -6,8 +6,6 @@
 #include "KMSRedactorDialog.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QtMath>
 
 namespace OstrelKmsDatabase
 {
@@ -76,16 +74,17 @@ void CKmsDatabase::LoadData()
             continue;
         }
         // The coefficient is stored as text; what is no finite number reads as 0.
-        double dKms = reader.Number(eKms);
-        if (!qIsFinite(dKms))
-            dKms = 0.0;
-        pMark->InsertDup(CDup(reader.Text(eDup), dKms, reader.Bytes(eImage), reader.Text(eComment)));
+        pMark->InsertDup(CDup(reader.Text(eDup), reader.Number(eKms), reader.Bytes(eImage), reader.Text(eComment)));
     }
-    m_vDevices = std::move(vDevices);
+    // Only a complete read replaces the records.
+    if (m_loadState.Take(reader))
+        m_vDevices = std::move(vDevices);
 }
 
 bool CKmsDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, CategoryName varchar, "
                          "DevicesHeating varchar, Number_Mark varchar, DUP varchar, KMS varchar, "
@@ -118,7 +117,7 @@ bool CKmsDatabase::SaveDataToDataBase() const
 
 void CKmsDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CKMSRedactorDialog>(*this, m_vDevices);
+    OstrelCommonDatabase::RunRedactor<CKMSRedactorDialog>(*this, m_vDevices, m_loadState);
 }
 
 const TDevices& CKmsDatabase::GetDevices() const

@@ -1,6 +1,7 @@
 #ifndef KMSDATABASE_H
 #define KMSDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 #include "KmsDatabaseTypes.h"
@@ -42,6 +43,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TDevices m_vDevices;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelKmsDatabase

@@ -181,6 +181,15 @@ struct SFiles
         sPng = dir.filePath(QStringLiteral("эскиз.png"));
         sDamaged = dir.filePath(QStringLiteral("повреждён.bmp"));
         sText = dir.filePath(QStringLiteral("записка.bmp"));
+        sTransparent = dir.filePath(QStringLiteral("прозрачный.png"));
+        QImage transparent(10, 8, QImage::Format_ARGB32);
+        transparent.fill(Qt::transparent);
+        for (int x = 5; x < 10; ++x)
+            for (int y = 0; y < 8; ++y)
+                transparent.setPixel(x, y, qRgb(0, 90, 0));
+        for (int i = 0; i < 5; ++i)
+            transparent.setPixel(i, i, qRgb(0, 0, 0));
+        transparent.save(sTransparent, "PNG");
         Picture(60, 45, qRgb(20, 40, 200)).save(sBmp, "BMP");
         Picture(33, 21, qRgb(250, 0, 120)).save(sPng, "PNG");
         QFile damaged(sDamaged);
@@ -195,6 +204,7 @@ struct SFiles
     QString sPng;
     QString sDamaged;
     QString sText;
+    QString sTransparent;
 };
 
 void CheckInfo(const SDialogSeen& seen, const QString& sText)
@@ -295,10 +305,13 @@ void TestKmsRedactor::form()
         QCOMPARE(pButton->text(), button.second);
         QVERIFY2(!pButton->icon().pixmap(16, 16).isNull(), qPrintable(button.first));
     }
+    // Enter in a cell never presses a button.
+    for (QPushButton* pButton : e.dialog.findChildren<QPushButton*>())
+        QVERIFY2(!pButton->autoDefault() && !pButton->isDefault(), qPrintable(pButton->objectName()));
     // Everything fits at the initial size: the hint is not cut, and the
     // sketch frame keeps its size beside the table.
     QApplication::processEvents();
-    QVERIFY(pHint->width() >= pHint->sizeHint().width());
+    QVERIFY(pHint->height() >= pHint->heightForWidth(pHint->width()));
     QVERIFY(e.pTable->width() > 500);
     Grab(&e.dialog, QStringLiteral("kms-editor"));
 }
@@ -618,14 +631,23 @@ void TestKmsRedactor::rowSketchThroughContextMenu_data()
     QTest::addColumn<QString>("format");
     QTest::newRow("BMP file") << QStringLiteral("bmp");
     QTest::newRow("PNG file, kept as BMP") << QStringLiteral("png");
+    QTest::newRow("PNG with transparency, put on white") << QStringLiteral("transparent");
 }
 
 void TestKmsRedactor::rowSketchThroughContextMenu()
 {
     QFETCH(QString, format);
     SFiles files;
-    const QString sFile = format == QLatin1String("bmp") ? files.sBmp : files.sPng;
-    const QImage picture = QImage(sFile).convertToFormat(QImage::Format_RGB32);
+    const QString sFile = format == QLatin1String("bmp") ? files.sBmp
+                          : format == QLatin1String("png") ? files.sPng : files.sTransparent;
+    QImage picture = QImage(sFile).convertToFormat(QImage::Format_RGB32);
+    if (format == QLatin1String("transparent")) {
+        // The transparent half comes out white, the opaque one as it was.
+        picture = Picture(10, 8, qRgb(255, 255, 255));
+        for (int x = 5; x < 10; ++x)
+            for (int y = 0; y < 8; ++y)
+                picture.setPixel(x, y, qRgb(0, 90, 0));
+    }
     SEditor e(SampleTree());
 
     CDialogAnswerer answerer;
