@@ -63,7 +63,7 @@ void TestExports::createDatabaseByPlainName()
     HostSide::CRegistry registry;
     HostSide::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 17 }));
+    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 15, 13, 17 }));
     QCOMPARE(registry.lstNames.first(), QStringLiteral("Трубы"));
     pManager->AddRef();
     pManager->Release();
