@@ -104,11 +104,15 @@ void CConsumerDatabase::LoadData()
         subCategory.SetExpenseSeparateDevices(reader.Text(eExpenseSeparateDevices));
         AppendLoadedSubCategory(*pConsumer, subCategory);
     }
-    m_vConsumers = std::move(vConsumers);
+    // Only a complete read replaces the records.
+    if (m_loadState.Take(reader))
+        m_vConsumers = std::move(vConsumers);
 }
 
 bool CConsumerDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, "
                          "Unit varchar, ExpenseGeneral varchar, ExpenseHour varchar, ExpenseDayGeneral varchar, "
@@ -159,7 +163,7 @@ bool CConsumerDatabase::SaveDataToDataBase() const
 
 void CConsumerDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CConsumerRedactorDialog>(*this, m_vConsumers);
+    OstrelCommonDatabase::RunRedactor<CConsumerRedactorDialog>(*this, m_vConsumers, m_loadState);
 }
 
 const TConsumers& CConsumerDatabase::GetConsumers() const

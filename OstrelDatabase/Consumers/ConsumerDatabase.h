@@ -1,6 +1,7 @@
 #ifndef CONSUMERDATABASE_H
 #define CONSUMERDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 #include "ConsumerDatabaseTypes.h"
@@ -42,6 +43,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TConsumers m_vConsumers;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelConsumerDatabase

@@ -79,11 +79,15 @@ void CEmbrasureDatabase::LoadData()
                                          reader.Text(eDAir1), reader.Text(eDAir2), reader.Text(eDAir3),
                                          reader.Text(eKHeight), reader.Text(eHeatTransfer)));
     }
-    m_vGroups = std::move(vGroups);
+    // Only a complete read replaces the records.
+    if (m_loadState.Take(reader))
+        m_vGroups = std::move(vGroups);
 }
 
 bool CEmbrasureDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Typ_perekr varchar, Typ varchar, "
                          "Material_perepleta varchar, Steklo varchar, D_vozduh1 varchar, D_vozduh2 varchar, "
@@ -119,7 +123,7 @@ bool CEmbrasureDatabase::SaveDataToDataBase() const
 
 void CEmbrasureDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CEmbrasureRedactorDialog>(*this, m_vGroups);
+    OstrelCommonDatabase::RunRedactor<CEmbrasureRedactorDialog>(*this, m_vGroups, m_loadState);
 }
 
 const TEmbrasureGroups& CEmbrasureDatabase::GetEmbrasuresGroups() const

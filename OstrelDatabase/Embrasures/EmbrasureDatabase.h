@@ -1,6 +1,7 @@
 #ifndef EMBRASUREDATABASE_H
 #define EMBRASUREDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 #include "EmbrasureDatabaseTypes.h"
@@ -41,6 +42,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TEmbrasureGroups m_vGroups;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelEmbrasureDatabase

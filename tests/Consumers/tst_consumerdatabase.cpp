@@ -3,9 +3,12 @@
 
 #include "Common/TableStorage.h"
 #include "Consumers/ConsumerDatabase.h"
+#include "DialogAnswerer.h"
+#include "FileFaults.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -137,6 +140,7 @@ private Q_SLOTS:
     void loadFixture();
     void emptyCategoryNameSurvivesSave();
     void failedSaveKeepsPreviousRows();
+    void failedReadKeepsRecordsAndRefusesSave();
 };
 
 void TestConsumerDatabase::identityAndNewRecords()
@@ -373,6 +377,50 @@ void TestConsumerDatabase::failedSaveKeepsPreviousRows()
 
     QVERIFY(!bigger.SaveDataToDataBase());
     QVERIFY(!OstrelCommonDatabase::LastStorageError().isEmpty());
+    QCOMPARE(StoredRows(file), before);
+}
+
+// A read that does not complete (the file held by another program) leaves
+// the records as they were; no save and no editor may overwrite the table
+// from them until a read succeeds.
+void TestConsumerDatabase::failedReadKeepsRecordsAndRefusesSave()
+{
+    CTestDatabase file;
+    QVERIFY(FileFaults::Reopen(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50")));
+    {
+        CConsumerDatabase db;
+        for (const CConsumer& consumer : Sample())
+        db.InsertConsumer(consumer);
+        QVERIFY(db.SaveDataToDataBase());
+    }
+    const QList<QStringList> before = StoredRows(file);
+    CConsumerDatabase db;
+    db.LoadData();
+    QCOMPARE(Outline(db.GetConsumers()), Outline(Sample()));
+
+    FileFaults::CForeignLock lock(file.FilePath());
+    QVERIFY(lock.Held());
+    db.LoadData();
+    QCOMPARE(Outline(db.GetConsumers()), Outline(Sample()));
+    QVERIFY(!db.SaveDataToDataBase());
+    QVERIFY(OstrelCommonDatabase::LastStorageError().startsWith(QStringLiteral("Не удалось прочитать таблицу CONSUMERS.")));
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    db.ShowContent();   // reads again, fails again: says so, opens nothing
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(answerer.Seen()[0].sText.startsWith(QStringLiteral("Не удалось прочитать базу данных \"Потребители\"")),
+             qPrintable(answerer.Seen()[0].sText));
+
+    // Once the file is free, the editor reads again and opens.
+    lock.Release();
+    answerer.Modal("OstrelConsumerDatabase::CConsumerRedactorDialog", [](QWidget* pEditor) {
+        pEditor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
+    });
+    db.ShowContent();
+    QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(StoredRows(file), before);
 }
 

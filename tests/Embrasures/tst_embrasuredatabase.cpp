@@ -3,9 +3,12 @@
 
 #include "Common/TableStorage.h"
 #include "Embrasures/EmbrasureDatabase.h"
+#include "DialogAnswerer.h"
+#include "FileFaults.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void emptyGroupNameSurvivesSave();
     void nameNotOfThreePiecesIsLeftOut();
     void failedSaveKeepsPreviousRows();
+    void failedReadKeepsRecordsAndRefusesSave();
 };
 
 void TestEmbrasureDatabase::identityAndNewRecords()
@@ -377,6 +381,49 @@ void TestEmbrasureDatabase::failedSaveKeepsPreviousRows()
     }
     QVERIFY(!bigger.SaveDataToDataBase());
     QVERIFY(!OstrelCommonDatabase::LastStorageError().isEmpty());
+    QCOMPARE(StoredRows(file), before);
+}
+
+// A read that does not complete (the file held by another program) leaves
+// the records as they were; no save and no editor may overwrite the table
+// from them until a read succeeds.
+void TestEmbrasureDatabase::failedReadKeepsRecordsAndRefusesSave()
+{
+    CTestDatabase file;
+    QVERIFY(FileFaults::Reopen(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50")));
+    {
+        CEmbrasureDatabase db;
+        Fill(db, Sample());
+        QVERIFY(db.SaveDataToDataBase());
+    }
+    const QList<QStringList> before = StoredRows(file);
+    CEmbrasureDatabase db;
+    db.LoadData();
+    QCOMPARE(Outline(db.GetEmbrasuresGroups()), Outline(Sample()));
+
+    FileFaults::CForeignLock lock(file.FilePath());
+    QVERIFY(lock.Held());
+    db.LoadData();
+    QCOMPARE(Outline(db.GetEmbrasuresGroups()), Outline(Sample()));
+    QVERIFY(!db.SaveDataToDataBase());
+    QVERIFY(OstrelCommonDatabase::LastStorageError().startsWith(QStringLiteral("Не удалось прочитать таблицу EMBRASURES.")));
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    db.ShowContent();   // reads again, fails again: says so, opens nothing
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(answerer.Seen()[0].sText.startsWith(QStringLiteral("Не удалось прочитать базу данных \"Проемы\"")),
+             qPrintable(answerer.Seen()[0].sText));
+
+    // Once the file is free, the editor reads again and opens.
+    lock.Release();
+    answerer.Modal("OstrelEmbrasureDatabase::CEmbrasureRedactorDialog", [](QWidget* pEditor) {
+        pEditor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
+    });
+    db.ShowContent();
+    QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(StoredRows(file), before);
 }
 
