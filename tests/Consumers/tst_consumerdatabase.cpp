@@ -6,6 +6,7 @@
 #include "DialogAnswerer.h"
 #include "FileFaults.h"
 #include "TestDatabase.h"
+#include "TestTexts.h"
 
 #include <QRegularExpression>
 #include <QPushButton>
@@ -96,7 +97,7 @@ QList<QStringList> StoredRows(const CTestDatabase& file)
 
 QStringList CategoryRow(const QString& sName)
 {
-    QStringList lstRow(kAllColumns.size(), kNull);
+    QStringList lstRow = Repeated(kAllColumns.size(), kNull);
     lstRow[0] = sName;
     return lstRow;
 }
@@ -156,7 +157,7 @@ void TestConsumerDatabase::identityAndNewRecords()
     QCOMPARE(named.GetName(), QStringLiteral("Душевые"));
     for (const CSubCategory* pSub : { &empty, &named }) {
         QCOMPARE(pSub->GetSubCategoryID(), 0);
-        QCOMPARE(Values(*pSub), QStringList(14, QString()));
+        QCOMPARE(Values(*pSub), Repeated(14, QString()));
     }
     CSubCategory withID;
     withID.SetSubCategoryID(7);
@@ -232,7 +233,7 @@ void TestConsumerDatabase::saveWritesExactRows()
                                   SubRow(QStringLiteral("  С душами  "), lstShort),
                                   CategoryRow(QStringLiteral("Без норм")),
                                   CategoryRow(QStringLiteral("Гостиницы")),
-                                  SubRow(QStringLiteral("Номера"), QStringList(14, QString(QLatin1String("")))) }));
+                                  SubRow(QStringLiteral("Номера"), Repeated(14, QString(QLatin1String("")))) }));
     QCOMPARE(file.Rows(kTable, { QStringLiteral("SortID") }),
              QList<QVariantList>({ { 1 }, { 2 }, { 3 }, { 4 }, { 5 }, { 6 } }));
     for (const QVariantList& row : file.Rows(kTable, { QStringLiteral("SubCategory"), QStringLiteral("Unit") },

@@ -4,6 +4,7 @@
 #include "Consumers/ConsumerRedactorDialog.h"
 #include "DialogAnswerer.h"
 #include "TestDatabase.h"
+#include "TestTexts.h"
 #include "WidgetDriver.h"
 
 #include <QComboBox>
@@ -282,11 +283,11 @@ void TestConsumerRedactor::newSubcategoryShowsFourteenEmptyCells()
     answerer.Input(QStringLiteral("   "));   // blanks only are a name
     e.Button(QStringLiteral("m_pAdd2"))->click();
     QCOMPARE(ComboTexts(e.pCombo2), QStringList({ QStringLiteral("   ") }));
-    QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ QStringList(14, QString()) }));
+    QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ Repeated(14, QString()) }));
     const CSubCategory& added = e.dialog.GetData()[1].GetSubCategories().at(0);
     QCOMPARE(added.GetName(), QStringLiteral("   "));
     QCOMPARE(added.GetSubCategoryID(), 0);
-    QCOMPARE(Values(added), QStringList(14, QString()));
+    QCOMPARE(Values(added), Repeated(14, QString()));
     Grab(&e.dialog, QStringLiteral("consumer-editor-new-subcategory"));
 }
 

@@ -6,6 +6,7 @@
 #include "DialogAnswerer.h"
 #include "FileFaults.h"
 #include "TestDatabase.h"
+#include "TestTexts.h"
 
 #include <QRegularExpression>
 #include <QPushButton>
@@ -62,7 +63,7 @@ QList<QStringList> StoredRows(const CTestDatabase& file)
 
 QStringList GroupRow(const QString& sName)
 {
-    QStringList lstRow(kAllColumns.size(), kNull);
+    QStringList lstRow = Repeated(kAllColumns.size(), kNull);
     lstRow[0] = sName;
     return lstRow;
 }
@@ -126,7 +127,7 @@ void TestEmbrasureDatabase::identityAndNewRecords()
     QCOMPARE(db.GetName(), QStringLiteral("Проемы"));
     QVERIFY(db.GetEmbrasuresGroups().empty());
 
-    QCOMPARE(Fields(CEmbrasure()), QStringList(6, QString()));
+    QCOMPARE(Fields(CEmbrasure()), Repeated(6, QString()));
     const CEmbrasure full(QStringLiteral("Н"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                           QStringLiteral("4"), QStringLiteral("5"));
     QCOMPARE(Fields(full), QStringList({ QStringLiteral("Н"), QStringLiteral("1"), QStringLiteral("2"),

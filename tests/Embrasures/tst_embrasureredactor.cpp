@@ -5,6 +5,7 @@
 #include "Embrasures/EmbrasureInputDialog.h"
 #include "Embrasures/EmbrasureRedactorDialog.h"
 #include "TestDatabase.h"
+#include "TestTexts.h"
 #include "WidgetDriver.h"
 
 #include <QComboBox>
@@ -320,7 +321,7 @@ void TestEmbrasureRedactor::addOpening()
 
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(seen.sTitle, QStringLiteral("Добавление нового типа проема"));
-    QCOMPARE(seen.lstFields, QStringList(3, QString()));
+    QCOMPARE(seen.lstFields, Repeated(3, QString()));
     QCOMPARE(answerer.Seen().size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
         CheckInfo(answerer.Seen()[1], message);
@@ -332,15 +333,15 @@ void TestEmbrasureRedactor::addOpening()
         QCOMPARE(e.Openings(), lstBefore + QStringList({ added }));
         QCOMPARE(ComboTexts(e.pCombo2), e.Openings());
         QCOMPARE(e.pCombo2->currentIndex(), 2);
-        QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ QStringList(5, QString()) }));
-        QCOMPARE(Fields(e.dialog.GetData()[0].GetEmbrasures()[2]), QStringList({ added }) + QStringList(5, QString()));
+        QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ Repeated(5, QString()) }));
+        QCOMPARE(Fields(e.dialog.GetData()[0].GetEmbrasures()[2]), QStringList({ added }) + Repeated(5, QString()));
     }
 
     // The dialog is re-used; it opens empty again.
     SInputSeen again;
     Opening(answerer, {}, &again, true);
     e.Click("m_pAdd2");
-    QCOMPARE(again.lstFields, QStringList(3, QString()));
+    QCOMPARE(again.lstFields, Repeated(3, QString()));
 }
 
 // A colon in any part is refused with a message; the dialog stays open
