@@ -6,8 +6,10 @@
 
 #include <QtGlobal>
 
+namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
+namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 namespace OstrelKmsDatabase { class CKmsDatabase; }
 
@@ -35,8 +37,10 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
+    OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
     OstrelKmsDatabase::CKmsDatabase* m_pKmsDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
