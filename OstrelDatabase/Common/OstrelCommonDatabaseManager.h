@@ -8,6 +8,7 @@
 
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
+namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
@@ -36,6 +37,7 @@ private:
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
+    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 
