@@ -93,6 +93,11 @@ void CCoolantDatabase::ShowContent()
     OstrelCommonDatabase::RunRedactor<CCoolantRedactorDialog>(*this, m_setCoolants);
 }
 
+const TCoolants& CCoolantDatabase::GetCoolants() const
+{
+    return m_setCoolants;
+}
+
 CCoolant* CCoolantDatabase::FindCoolant(const QString& sName)
 {
     // The set orders by name only; the coolant's entries may change in place.

@@ -31,7 +31,7 @@ public:
     // the table kept its previous rows.
     bool SaveDataToDataBase() const;
 
-    const TCoolants& GetCoolants() const { return m_setCoolants; }
+    const TCoolants& GetCoolants() const;
     CCoolant* FindCoolant(const QString& sName);
     const CCoolant* FindCoolant(const QString& sName) const;
     // A coolant whose name is already present is dropped.

@@ -23,9 +23,29 @@ CDeviceDIN::CDeviceDIN(const QString& sName, const QString& sExpenditureCold,
 {
 }
 
+CDeviceDIN::CDeviceDIN(const CDeviceDIN& other) = default;
+CDeviceDIN::CDeviceDIN(CDeviceDIN&& other) noexcept = default;
+CDeviceDIN& CDeviceDIN::operator=(const CDeviceDIN& other) = default;
+CDeviceDIN& CDeviceDIN::operator=(CDeviceDIN&& other) noexcept = default;
+
 CDeviceDIN::~CDeviceDIN()
 {
 }
+
+const QString& CDeviceDIN::GetName() const { return m_sName; }
+const QString& CDeviceDIN::GetExpenditureCold() const { return m_sExpenditureCold; }
+const QString& CDeviceDIN::GetExpenditureHot() const { return m_sExpenditureHot; }
+const QString& CDeviceDIN::GetPressure() const { return m_sPressure; }
+
+void CDeviceDIN::SetName(const QString& sName) { m_sName = sName; }
+void CDeviceDIN::SetExpenditureCold(const QString& sValue) { m_sExpenditureCold = sValue; }
+void CDeviceDIN::SetExpenditureHot(const QString& sValue) { m_sExpenditureHot = sValue; }
+void CDeviceDIN::SetPressure(const QString& sValue) { m_sPressure = sValue; }
+
+bool CDeviceDIN::operator==(const CDeviceDIN& other) const { return m_sName == other.m_sName; }
+bool CDeviceDIN::operator!=(const CDeviceDIN& other) const { return m_sName != other.m_sName; }
+bool CDeviceDIN::operator<(const CDeviceDIN& other) const { return m_sName < other.m_sName; }
+bool CDeviceDIN::operator>(const CDeviceDIN& other) const { return m_sName > other.m_sName; }
 
 CDeviceDINDatabase::CDeviceDINDatabase()
     : m_sTableName(QApplication::tr("DEVICES_DIN"))
@@ -80,6 +100,11 @@ bool CDeviceDINDatabase::SaveDataToDataBase() const
 void CDeviceDINDatabase::ShowContent()
 {
     OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices);
+}
+
+const TDeviceDINs& CDeviceDINDatabase::GetDeviceDINs() const
+{
+    return m_vDevices;
 }
 
 void CDeviceDINDatabase::InsertDeviceDIN(const CDeviceDIN& device)

@@ -25,9 +25,31 @@ CPipe::CPipe(const QString& sName, const QString& sDOutside, const QString& sDIn
 {
 }
 
+CPipe::CPipe(const CPipe& other) = default;
+CPipe::CPipe(CPipe&& other) noexcept = default;
+CPipe& CPipe::operator=(const CPipe& other) = default;
+CPipe& CPipe::operator=(CPipe&& other) noexcept = default;
+
 CPipe::~CPipe()
 {
 }
+
+const QString& CPipe::GetName() const { return m_sName; }
+const QString& CPipe::GetDOutside() const { return m_sDOutside; }
+const QString& CPipe::GetDInside() const { return m_sDInside; }
+const QString& CPipe::GetRoughness() const { return m_sRoughness; }
+const QString& CPipe::GetLamda() const { return m_sLamda; }
+
+void CPipe::SetName(const QString& sName) { m_sName = sName; }
+void CPipe::SetDOutside(const QString& sValue) { m_sDOutside = sValue; }
+void CPipe::SetDInside(const QString& sValue) { m_sDInside = sValue; }
+void CPipe::SetRoughness(const QString& sValue) { m_sRoughness = sValue; }
+void CPipe::SetLamda(const QString& sValue) { m_sLamda = sValue; }
+
+bool CPipe::operator==(const CPipe& other) const { return m_sName == other.m_sName; }
+bool CPipe::operator!=(const CPipe& other) const { return m_sName != other.m_sName; }
+bool CPipe::operator<(const CPipe& other) const { return m_sName < other.m_sName; }
+bool CPipe::operator>(const CPipe& other) const { return m_sName > other.m_sName; }
 
 CPipeDatabase::CPipeDatabase()
     : m_sTableName(QApplication::tr("PIPES"))
@@ -84,6 +106,11 @@ bool CPipeDatabase::SaveDataToDataBase() const
 void CPipeDatabase::ShowContent()
 {
     OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes);
+}
+
+const TPipes& CPipeDatabase::GetPipes() const
+{
+    return m_vPipes;
 }
 
 void CPipeDatabase::InsertPipe(const CPipe& pipe)
