@@ -3,7 +3,6 @@
 
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
-#include "Common/TableStorage.h"
 #include "Materials/LayerTypes.h"
 #include "Materials/MaterialDatabaseTypes.h"
 
