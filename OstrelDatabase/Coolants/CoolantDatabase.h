@@ -1,6 +1,7 @@
 #ifndef COOLANTDATABASE_H
 #define COOLANTDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 #include "Coolants/CoolantDatabaseTypes.h"
@@ -73,6 +74,7 @@ private:
     QString m_sName;
     CLoopsDialog* m_pLoopsDialog;
     TCoolants m_setCoolants;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelCoolantDatabase

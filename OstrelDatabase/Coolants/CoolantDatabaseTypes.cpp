@@ -130,18 +130,21 @@ CCoolantParams CCoolant::Interpolate(const double& dTemp) const
 {
     const CCoolantParams zero;
     // Also false for NaN.
-    if (m_setParams.size() < 2 || !(dTemp >= double(INT_MIN) && dTemp <= double(INT_MAX)))
+    if (m_setParams.empty() || !(dTemp >= double(INT_MIN) && dTemp <= double(INT_MAX)))
         return zero;
 
     const double dFloor = std::floor(dTemp);
     const int nLo = static_cast<int>(dFloor);
     const bool bWhole = dFloor == dTemp;
     if (bWhole) {
-        // A stored temperature, the highest one included, gives its values.
+        // A stored temperature, the highest one included, gives its values,
+        // also when it is the coolant's only entry.
         TCoolantParams::const_iterator it = m_setParams.find(AtTemp(nLo));
         if (it != m_setParams.end())
             return *it;
     }
+    if (m_setParams.size() < 2)
+        return zero;
     const qint64 nHi = bWhole ? qint64(nLo) + 1 : qint64(std::ceil(dTemp));
     if (nHi > INT_MAX)
         return zero;

@@ -79,9 +79,10 @@ public:
 
     // The properties at temperature dTemp by straight-line interpolation
     // between the nearest stored temperatures at or below its floor and at
-    // or above its ceiling. At a stored temperature, the stored values.
-    // All zero outside the stored range, with fewer than two entries, and for
-    // temperatures that are no number or do not fit an int.
+    // or above its ceiling. At a stored temperature, the stored values (a
+    // lone entry too). All zero elsewhere outside the stored range, at any
+    // other temperature with fewer than two entries, and for temperatures
+    // that are no number or do not fit an int.
     CCoolantParams Interpolate(const double& dTemp) const;
 
     bool operator==(const CCoolant& other) const;

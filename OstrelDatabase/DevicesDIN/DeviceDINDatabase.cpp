@@ -73,15 +73,20 @@ void CDeviceDINDatabase::LoadData()
     OstrelCommonDatabase::CTableReader reader(m_sTableName,
         { QStringLiteral("Type"), QStringLiteral("Pressure"), QStringLiteral("ExpenditureCold"),
           QStringLiteral("ExpenditureHot") });
-    m_vDevices.clear();
+    // Only a complete read replaces the records.
+    TDeviceDINs vDevices;
     while (reader.Next()) {
-        m_vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
-                                        reader.Text(eExpenditureHot), reader.Text(ePressure)));
+        vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
+                                      reader.Text(eExpenditureHot), reader.Text(ePressure)));
     }
+    if (m_loadState.Take(reader))
+        m_vDevices = std::move(vDevices);
 }
 
 bool CDeviceDINDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Type varchar, Pressure varchar, "
                          "ExpenditureCold varchar, ExpenditureHot varchar)"));
@@ -99,7 +104,7 @@ bool CDeviceDINDatabase::SaveDataToDataBase() const
 
 void CDeviceDINDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices);
+    OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices, m_loadState);
 }
 
 const TDeviceDINs& CDeviceDINDatabase::GetDeviceDINs() const

@@ -1,6 +1,7 @@
 #ifndef DEVICEDINDATABASE_H
 #define DEVICEDINDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 
@@ -74,6 +75,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TDeviceDINs m_vDevices;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelDeviceDINDatabase

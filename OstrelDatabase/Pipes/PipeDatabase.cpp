@@ -77,16 +77,21 @@ void CPipeDatabase::LoadData()
     OstrelCommonDatabase::CTableReader reader(m_sTableName,
         { QStringLiteral("PipeType"), QStringLiteral("D_outside"), QStringLiteral("d_inside"),
           QStringLiteral("Roughness"), QStringLiteral("Lamda") });
-    m_vPipes.clear();
+    // Only a complete read replaces the records.
+    TPipes vPipes;
     while (reader.Next()) {
-        m_vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
-                                 reader.Text(eDInside), reader.Text(eRoughness),
-                                 reader.Text(eLamda)));
+        vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
+                               reader.Text(eDInside), reader.Text(eRoughness),
+                               reader.Text(eLamda)));
     }
+    if (m_loadState.Take(reader))
+        m_vPipes = std::move(vPipes);
 }
 
 bool CPipeDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, PipeType varchar, "
                          "D_outside varchar, d_inside varchar, Roughness varchar, Lamda varchar)"));
@@ -105,7 +110,7 @@ bool CPipeDatabase::SaveDataToDataBase() const
 
 void CPipeDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes);
+    OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes, m_loadState);
 }
 
 const TPipes& CPipeDatabase::GetPipes() const

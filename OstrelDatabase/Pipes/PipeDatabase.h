@@ -1,6 +1,7 @@
 #ifndef PIPEDATABASE_H
 #define PIPEDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 
@@ -78,6 +79,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TPipes m_vPipes;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelPipeDatabase
