@@ -5,6 +5,7 @@
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
 #include "Materials/LayerDialog.h"
+#include "Materials/MaterialRedactorDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,13 +51,15 @@ void CMaterialDatabase::LoadData()
         while (reader.Next())
             rows.Add({ reader.Text(eGroup), reader.Text(eName), reader.Text(eK1), reader.Text(eK2) });
     }
-    // LOADSTATE
-    m_vGroups = std::move(vGroups);
+    // Only a complete read replaces the records.
+    if (m_loadState.Take(reader))
+        m_vGroups = std::move(vGroups);
 }
 
 bool CMaterialDatabase::SaveDataToDataBase() const
 {
-    // LOADSTATE
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, MaterialGroup varchar, "
                          "MaterialName varchar, K1 varchar, K2 varchar)"));
@@ -76,7 +79,7 @@ bool CMaterialDatabase::SaveDataToDataBase() const
 
 void CMaterialDatabase::ShowContent()
 {
-    // EDITOR
+    OstrelCommonDatabase::RunRedactor<CMaterialRedactorDialog>(*this, m_vGroups, m_loadState);
 }
 
 const TMaterialGroups& CMaterialDatabase::GetMaterialsGroups() const

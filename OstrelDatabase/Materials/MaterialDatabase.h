@@ -2,6 +2,7 @@
 #define MATERIALDATABASE_H
 
 #include "Common/OstrelExport.h"
+#include "Common/LoadState.h"
 #include "Common/OstrelInterfaces.h"
 #include "Materials/LayerTypes.h"
 #include "Materials/MaterialDatabaseTypes.h"
@@ -62,7 +63,7 @@ private:
     QString m_sName;
     TMaterialGroups m_vGroups;
     CLayerDialog* m_pLayerDialog;
-    // LOADSTATE
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelMaterialDatabase
