@@ -12,6 +12,8 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* pParent)
                                                     { &CMaterial::GetL, &CMaterial::SetL } })
 {
     setupUi(this);
+    // The headers are readable before any material is shown.
+    m_pDataTableWidget->resizeColumnsToContents();
     const SLevel groups = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
                             tr("Добавление новой группы материалов"), tr("Изменение группы материалов"),
                             tr("Группа материалов с таким названием с таким именем уже существует!"),
