@@ -1,7 +1,9 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
 #include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
@@ -20,9 +22,11 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pMaterialDatabase(nullptr)
+    , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
-    , m_pMaterialDatabase(nullptr)
+    , m_pConsumerDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
@@ -30,13 +34,17 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     // Creation and registration follow the same fixed order.
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
+    m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
     m_pMaterialDatabase = new OstrelMaterialDatabase::CMaterialDatabase();
+    m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
         m_pCoolantDatabase,
+        m_pConsumerDatabase,
         m_pMaterialDatabase,
+        m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -51,7 +59,9 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     // The connection stays open to the end of the process.
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
+    delete m_pConsumerDatabase;
     delete m_pMaterialDatabase;
+    delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }
 

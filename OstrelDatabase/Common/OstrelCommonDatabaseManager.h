@@ -6,9 +6,11 @@
 
 #include <QtGlobal>
 
+namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
+namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
-namespace OstrelMaterialDatabase { class CMaterialDatabase; }
+namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
@@ -35,9 +37,11 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
+    OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
-    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
+    OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 

@@ -13,9 +13,10 @@ using OstrelInterfaces::IOstrelHostRegistry;
 namespace
 {
 // The order in which the databases are created and handed to the host.
-const QList<int> kRegistrationOrder = { 11, 14, 12, 17 };
+const QList<int> kRegistrationOrder = { 11, 14, 15, 12, 13, 17 };
 const QStringList kRegistrationNames = { QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                         QStringLiteral("Материалы"), QStringLiteral("Приборы_по_DIN") };
+                                         QStringLiteral("Потребители"), QStringLiteral("Материалы"),
+                                         QStringLiteral("Проемы"), QStringLiteral("Приборы_по_DIN") };
 
 class CRecordingRegistry : public IOstrelHostRegistry
 {
