@@ -5,6 +5,7 @@
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Embrasures/EmbrasureDatabase.h"
 #include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 #include "TableStorage.h"
 
@@ -24,6 +25,7 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pMaterialDatabase(nullptr)
     , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
@@ -38,6 +40,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pMaterialDatabase = new OstrelMaterialDatabase::CMaterialDatabase();
     m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
@@ -46,6 +49,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
         m_pPipeDatabase,
         m_pCoolantDatabase,
         m_pConsumerDatabase,
+        m_pMaterialDatabase,
         m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
@@ -63,6 +67,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
     delete m_pConsumerDatabase;
+    delete m_pMaterialDatabase;
     delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }

@@ -4,6 +4,7 @@
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 #include "Common/TableStorage.h"
 #include "DialogAnswerer.h"
@@ -140,6 +141,32 @@ SSubject Kms()
              } };
 }
 
+SSubject Materials()
+{
+    using namespace OstrelMaterialDatabase;
+    return { QStringLiteral("MATERIALS"),
+             { QStringLiteral("SortID"), QStringLiteral("MaterialGroup"), QStringLiteral("MaterialName"),
+               QStringLiteral("K1"), QStringLiteral("K2") },
+             "OstrelMaterialDatabase::CMaterialRedactorDialog",
+             [] { return new CMaterialDatabase(); },
+             [](IOstrelCommonDatabase& db, int n) {
+                 CMaterialGroup group(QStringLiteral("Группа"));
+                 for (int i = 0; i < n; ++i)
+                     group.InsertMaterial(CMaterial(QStringLiteral("Материал %1").arg(i), QString::number(1000 + i),
+                                                    QStringLiteral("0.81")));
+                 static_cast<CMaterialDatabase&>(db).InsertMaterialGroup(group);
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 int nCount = 0;
+                 for (const CMaterialGroup& group : static_cast<const CMaterialDatabase&>(db).GetMaterialsGroups())
+                     nCount += int(group.GetMaterials().size());
+                 return nCount;
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return static_cast<const CMaterialDatabase&>(db).SaveDataToDataBase();
+             } };
+}
+
 const int kRows = 1000;
 // A save that takes long enough to be killed in the middle.
 const int kLargeRows = 100000;
@@ -149,6 +176,7 @@ void AddSubjects(const std::function<void(const QByteArray&, const SSubject&)>& 
 {
     addRow("pipes", Pipes());
     addRow("coolants", Coolants());
+    addRow("materials", Materials());
     addRow("DIN devices", DevicesDIN());
     addRow("local resistance", Kms());
 }
