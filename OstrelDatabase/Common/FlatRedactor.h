@@ -28,6 +28,7 @@ public:
     void SetData(const TRecords& vRecords)
     {
         m_vRecords = vRecords;
+        m_vGiven = vRecords;
         Populate();
     }
     const TRecords& GetData() const { return m_vRecords; }
@@ -83,8 +84,24 @@ protected:
             (pRecord->*m_vColumns[i].pSet)(lstCells[int(i)]);
     }
 
+    // Compares every value, not only the names that identify the records.
+    bool HasChanges() const override
+    {
+        if (m_vRecords.size() != m_vGiven.size())
+            return true;
+        for (size_t i = 0; i < m_vRecords.size(); ++i) {
+            if (m_vRecords[i].GetName() != m_vGiven[i].GetName())
+                return true;
+            for (const SColumn& column : m_vColumns)
+                if ((m_vRecords[i].*column.pGet)() != (m_vGiven[i].*column.pGet)())
+                    return true;
+        }
+        return false;
+    }
+
 private:
     TRecords m_vRecords;
+    TRecords m_vGiven;      // as handed to SetData
     std::vector<SColumn> m_vColumns;
 };
 

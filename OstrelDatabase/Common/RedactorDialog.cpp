@@ -7,9 +7,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -46,10 +50,45 @@ void ReportSaveFailure()
                                               "Ошибка SQL: %1").arg(LastStorageError()));
 }
 
+int InputDialogWidth(const QWidget* pDialog, const QString& sTitle, const QString& sLabel)
+{
+    // The title bar's font is the window manager's and usually a little
+    // larger and bolder than the dialog's; beside the title it holds the
+    // window icon and two or three buttons.
+    QFont titleFont = pDialog->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int nTitle = QFontMetrics(titleFont).horizontalAdvance(sTitle) + 160;
+    const int nLabel = pDialog->fontMetrics().horizontalAdvance(sLabel) + 40;
+    return qMax(nTitle, nLabel);
+}
+
+bool AskText(QWidget* pParent, const QString& sTitle, const QString& sLabel, const QString& sDefault,
+             QString* pText)
+{
+    QInputDialog dialog(pParent);
+    dialog.setWindowTitle(sTitle);
+    dialog.setLabelText(sLabel);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(sDefault);
+    // The dialog takes its size from its layout, so the input line is made
+    // wide enough.
+    if (QLineEdit* pEdit = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.contentsMargins();
+        pEdit->setMinimumWidth(InputDialogWidth(&dialog, sTitle, sLabel) - 24 - margins.left()
+                               - margins.right());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *pText = dialog.textValue();
+    return true;
+}
+
 CRedactorDialog::CRedactorDialog(QWidget* pParent)
     : QDialog(pParent)
     , m_pTable(nullptr)
     , m_sCaption(tr("Редактор базы данных"))
+    , m_bEdited(false)
 {
 }
 
@@ -88,6 +127,14 @@ void CRedactorDialog::SetupRedactor(const QVector<SLevel>& vLevels, QTableWidget
     }
     connect(m_pTable, &QTableWidget::cellChanged, this, &CRedactorDialog::slotTableCellChanged);
 
+    // Enter belongs to the table (it opens and closes a cell's editor): no
+    // button of an editor is pressed by it.
+    for (QPushButton* pButton : findChildren<QPushButton*>()) {
+        pButton->setAutoDefault(false);
+        pButton->setDefault(false);
+    }
+    FitColumns();
+
     if (bCentre)
         CentreWindow(this, parentWidget());
 }
@@ -99,6 +146,7 @@ void CRedactorDialog::Populate()
         level.pComboBox->clear();
     }
     ClearTable();
+    m_bEdited = false;
     {
         const QSignalBlocker blocker(m_vLevels[0].pComboBox);
         m_vLevels[0].pComboBox->addItems(Names(QStringList()));
@@ -109,16 +157,37 @@ void CRedactorDialog::Populate()
 bool CRedactorDialog::AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName)
 {
     const SLevel& level = m_vLevels[nLevel];
-    bool bOk = false;
-    *pName = QInputDialog::getText(this, bRename ? level.sRenameTitle : level.sAddTitle,
-                                   tr("Введите имя:"), QLineEdit::Normal,
-                                   bRename ? sOldName : QString(), &bOk);
-    return bOk;
+    return AskText(this, bRename ? level.sRenameTitle : level.sAddTitle, tr("Введите имя:"),
+                   bRename ? sOldName : QString(), pName);
 }
 
 bool CRedactorDialog::IgnoresUnchangedRename(int) const
 {
     return true;
+}
+
+bool CRedactorDialog::HasChanges() const
+{
+    return m_bEdited;
+}
+
+void CRedactorDialog::reject()
+{
+    if (HasChanges()) {
+        QMessageBox question(QMessageBox::Question, m_sCaption, tr("Отменить все изменения?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        // Enter does not throw the work away.
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
+}
+
+void CRedactorDialog::FitColumns()
+{
+    // Wide enough for the header texts also while the table has no rows.
+    m_pTable->resizeColumnsToContents();
 }
 
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
@@ -182,8 +251,10 @@ void CRedactorDialog::RefreshLast()
     QStringList lstPath;
     for (int i = 0; i < m_vLevels.size(); ++i) {
         const QStringList lstNames = Names(lstPath);
-        if (lstNames.isEmpty())
+        if (lstNames.isEmpty()) {
+            FitColumns();
             return;
+        }
         const QString sName = m_vLevels[i].pComboBox->currentText();
         if (!lstNames.contains(sName)) {
             Inform(m_vLevels[i].sNotFound.arg(sName));
@@ -233,6 +304,7 @@ void CRedactorDialog::AddTo(int nLevel)
         return;
     }
     AddRecord(lstParent, sName);
+    MarkEdited();
     level.pComboBox->addItem(sName);
     level.pComboBox->setCurrentIndex(level.pComboBox->count() - 1);
 }
@@ -248,6 +320,7 @@ void CRedactorDialog::DeleteFrom(int nLevel)
     if (!FindPicked(nLevel, &lstPath))
         return;
     RemoveRecord(lstPath);
+    MarkEdited();
     level.pComboBox->removeItem(level.pComboBox->currentIndex());
 }
 
@@ -274,6 +347,7 @@ void CRedactorDialog::Rename(int nLevel)
         return;
     }
     RenameRecord(lstPath << sOldName, sName);
+    MarkEdited();
 
     const QSignalBlocker blocker(level.pComboBox);
     const int nIdx = level.pComboBox->currentIndex();
@@ -306,6 +380,7 @@ void CRedactorDialog::slotTableCellChanged(int, int)
     if (!FindPicked(m_vLevels.size() - 1, &lstPath))
         return;
     StoreTable(lstPath);
+    MarkEdited();
 }
 
 } // namespace OstrelCommonDatabase

@@ -33,6 +33,10 @@ public:
 
 public Q_SLOTS:
     void slotClickedOk();
+    // Escape, the window's close button and Cancel: when the working copy
+    // differs from what the editor was given, asks "Отменить все изменения?"
+    // first and stays open on No.
+    void reject() override;
 
     void slotAddToCombo1();
     void slotAddToCombo2();
@@ -96,6 +100,11 @@ protected:
     virtual bool AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName);
     // Whether a rename to the unchanged name is silently ignored.
     virtual bool IgnoresUnchangedRename(int nLevel) const;
+    // Whether the working copy differs from the records handed to SetData.
+    // Editors that keep a copy of what they were given compare all values
+    // (the shared editor templates do); the default answers whether any
+    // edit went through the editor since Populate (see MarkEdited).
+    virtual bool HasChanges() const;
 
     // --- helpers for the editors ---
     int LevelCount() const { return m_vLevels.size(); }
@@ -108,6 +117,9 @@ protected:
     void Inform(const QString& sText);
     // Shows the picked record of the last level anew.
     void RefreshLast();
+    // Records that the working copy was changed; the shared operations (add,
+    // delete, rename, table edit) call it themselves.
+    void MarkEdited() { m_bEdited = true; }
     // Table rows of plain text cells.
     void AppendRow(const QStringList& lstCells);
     QStringList RowTexts(int nRow) const;
@@ -115,6 +127,7 @@ protected:
 private:
     void RefreshLevel(int nLevel);
     void ClearTable();
+    void FitColumns();
     void AddTo(int nLevel);
     void DeleteFrom(int nLevel);
     void Rename(int nLevel);
@@ -122,7 +135,15 @@ private:
     QVector<SLevel> m_vLevels;
     QTableWidget* m_pTable;
     QString m_sCaption;
+    bool m_bEdited;
 };
+
+// Asks for one line of text in the toolkit's input dialog, made wide enough
+// to show its title and label in full. False when the user cancelled.
+bool AskText(QWidget* pParent, const QString& sTitle, const QString& sLabel, const QString& sDefault,
+             QString* pText);
+// The width that an input dialog needs to show this title and label in full.
+int InputDialogWidth(const QWidget* pDialog, const QString& sTitle, const QString& sLabel);
 
 // Places the window in the middle of the available area of the screen that
 // shows the parent (or of the primary screen), keeping its size.

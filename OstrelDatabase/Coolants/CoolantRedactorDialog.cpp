@@ -2,8 +2,11 @@
 
 #include "Common/TypedNumber.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 
 namespace OstrelCoolantDatabase
@@ -11,6 +14,40 @@ namespace OstrelCoolantDatabase
 
 using OstrelCommonDatabase::ReadTypedInteger;
 using OstrelCommonDatabase::ReadTypedNumber;
+
+namespace
+{
+// A value as the table shows it: at least two decimals, and as many more as
+// it takes to read back the very same number (0.365 stays 0.365, 4182 shows
+// as 4182.00), so that reading the table back changes no value.
+QString ShownNumber(double dValue)
+{
+    if (dValue == 0.0)
+        dValue = 0.0;   // no "-0.00"
+    QString sText = QString::number(dValue, 'f', QLocale::FloatingPointShortest);
+    const int nPoint = sText.indexOf(QLatin1Char('.'));
+    const int nDecimals = nPoint < 0 ? 0 : sText.size() - nPoint - 1;
+    if (nPoint < 0)
+        sText += QLatin1Char('.');
+    if (nDecimals < 2)
+        sText += QString(2 - nDecimals, QLatin1Char('0'));
+    return sText;
+}
+
+bool SameValues(const CCoolantParams& a, const CCoolantParams& b)
+{
+    return a.GetTemp() == b.GetTemp() && a.GetC() == b.GetC() && a.GetRo() == b.GetRo()
+        && a.GetViscosity() == b.GetViscosity();
+}
+
+bool SameValues(const CCoolant& a, const CCoolant& b)
+{
+    return a.GetName() == b.GetName()
+        && std::equal(a.GetCoolantParams().begin(), a.GetCoolantParams().end(), b.GetCoolantParams().begin(),
+                      b.GetCoolantParams().end(),
+                      [](const CCoolantParams& x, const CCoolantParams& y) { return SameValues(x, y); });
+}
+} // namespace
 
 CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
     : CRedactorDialog(pParent)
@@ -30,6 +67,7 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
 void CCoolantRedactorDialog::SetData(const TCoolants& setCoolants)
 {
     m_setCoolants = setCoolants;
+    m_setGiven = setCoolants;
     Populate();
 }
 
@@ -74,9 +112,9 @@ void CCoolantRedactorDialog::FillTable(const QStringList& lstPath)
         return;
     for (const CCoolantParams& params : it->GetCoolantParams()) {
         AppendRow({ QString::number(params.GetTemp()),
-                    QString::number(params.GetC(), 'f', 2),
-                    QString::number(params.GetRo(), 'f', 2),
-                    QString::number(params.GetViscosity(), 'f', 2) });
+                    ShownNumber(params.GetC()),
+                    ShownNumber(params.GetRo()),
+                    ShownNumber(params.GetViscosity()) });
     }
 }
 
@@ -94,6 +132,12 @@ void CCoolantRedactorDialog::StoreTable(const QStringList& lstPath)
     Replace(lstPath.last(), coolant);
 }
 
+bool CCoolantRedactorDialog::HasChanges() const
+{
+    return !std::equal(m_setCoolants.begin(), m_setCoolants.end(), m_setGiven.begin(), m_setGiven.end(),
+                       [](const CCoolant& a, const CCoolant& b) { return SameValues(a, b); });
+}
+
 void CCoolantRedactorDialog::slotAddToTable()
 {
     QStringList lstPath;
@@ -107,6 +151,7 @@ void CCoolantRedactorDialog::slotAddToTable()
     // The user then types the real temperature over the 0.
     coolant.InsertCoolantParams(CCoolantParams(0, 0.0, 0.0, 0.0));
     Replace(lstPath.last(), coolant);
+    MarkEdited();
     RefreshLast();
 }
 
@@ -124,6 +169,7 @@ void CCoolantRedactorDialog::slotDelToTable()
     if (const CCoolantParams* pParams = coolant.FindCoolantParams(nTemp))
         coolant.DeleteCoolantParams(*pParams);
     Replace(lstPath.last(), coolant);
+    MarkEdited();
     RefreshLast();
 }
 

@@ -32,6 +32,7 @@ protected:
     void RenameRecord(const QStringList& lstPath, const QString& sNewName) override;
     void FillTable(const QStringList& lstPath) override;
     void StoreTable(const QStringList& lstPath) override;
+    bool HasChanges() const override;
 
 private:
     // Replaces the coolant of that name by the changed copy.
@@ -39,6 +40,7 @@ private:
 
     TCoolants m_setCoolants;
     QString m_sTemperatureTaken;
+    TCoolants m_setGiven;       // as handed to SetData
 };
 
 } // namespace OstrelCoolantDatabase

@@ -68,7 +68,9 @@ private Q_SLOTS:
     void showsEntriesInRisingTemperature();
     void addRow();
     void editedTemperatureClash();
-    void editKeepsTwoDecimals();
+    void shownValues_data();
+    void shownValues();
+    void typedValues();
     void deleteRow();
     void newCoolantAtEndUntilReopened();
     void renameKeepsEntries();
@@ -95,9 +97,9 @@ void TestCoolantRedactor::showsEntriesInRisingTemperature()
     SEditor e(SampleCoolants());
     QCOMPARE(ComboTexts(e.pCombo), QStringList({ QStringLiteral("Вода"), QStringLiteral("Пропиленгликоль 30%") }));
     QCOMPARE(e.Table(), QList<QStringList>({
-        { QStringLiteral("10"), QStringLiteral("4191.00"), QStringLiteral("999.70"), QStringLiteral("1.31") },
-        { QStringLiteral("20"), QStringLiteral("4182.00"), QStringLiteral("998.20"), QStringLiteral("1.00") },
-        { QStringLiteral("50"), QStringLiteral("4181.00"), QStringLiteral("988.00"), QStringLiteral("0.55") } }));
+        { QStringLiteral("10"), QStringLiteral("4191.00"), QStringLiteral("999.70"), QStringLiteral("1.306") },
+        { QStringLiteral("20"), QStringLiteral("4182.00"), QStringLiteral("998.20"), QStringLiteral("1.004") },
+        { QStringLiteral("50"), QStringLiteral("4181.00"), QStringLiteral("988.00"), QStringLiteral("0.553") } }));
     e.pCombo->setCurrentIndex(1);
     QCOMPARE(e.Table(), QList<QStringList>({
         { QStringLiteral("-10"), QStringLiteral("3500.00"), QStringLiteral("1060.00"), QStringLiteral("9.50") } }));
@@ -142,14 +144,46 @@ void TestCoolantRedactor::editedTemperatureClash()
     QCOMPARE(e.pTable->rowCount(), 2);
 }
 
-void TestCoolantRedactor::editKeepsTwoDecimals()
+void TestCoolantRedactor::shownValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("three decimals") << 0.365 << QStringLiteral("0.365");
+    QTest::newRow("whole") << 4182.0 << QStringLiteral("4182.00");
+    QTest::newRow("one decimal") << 999.7 << QStringLiteral("999.70");
+    QTest::newRow("two decimals") << 1.25 << QStringLiteral("1.25");
+    QTest::newRow("many decimals") << 0.1 + 0.2 << QStringLiteral("0.30000000000000004");
+    QTest::newRow("small") << 0.0000001 << QStringLiteral("0.0000001");
+    QTest::newRow("large") << 123456789.125 << QStringLiteral("123456789.125");
+    QTest::newRow("negative") << -0.5 << QStringLiteral("-0.50");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0.00");
+}
+
+// Every value is shown with the digits it needs, so that an edit of another
+// cell, which reads the whole table back, changes none of them.
+void TestCoolantRedactor::shownValues()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    TCoolantParams entries;
+    entries.insert(CCoolantParams(20, value, value, value));
+    entries.insert(CCoolantParams(30, 4180.0, 995.7, 0.801));
+    SEditor e({ CCoolant(QStringLiteral("Вода"), entries) });
+    QCOMPARE(e.Table().first(), QStringList({ QStringLiteral("20"), shown, shown, shown }));
+
+    TypeIntoCell(e.pTable, 1, 1, QStringLiteral("4181"));
+    const CCoolant& water = e.Coolant(QStringLiteral("Вода"));
+    QCOMPARE(water.FindCoolantParams(30)->GetC(), 4181.0);
+    QCOMPARE(water.FindCoolantParams(30)->GetViscosity(), 0.801);
+    const CCoolantParams* pEntry = water.FindCoolantParams(20);
+    QVERIFY(pEntry->GetC() == value && pEntry->GetRo() == value && pEntry->GetViscosity() == value);
+}
+
+void TestCoolantRedactor::typedValues()
 {
     SEditor e(SampleCoolants());
     TypeIntoCell(e.pTable, 0, 1, QStringLiteral("4190.5"));
-    const CCoolant& water = e.Coolant(QStringLiteral("Вода"));
-    QCOMPARE(water.FindCoolantParams(10)->GetC(), 4190.5);
-    QCOMPARE(water.FindCoolantParams(10)->GetViscosity(), 1.31);
-    QCOMPARE(water.FindCoolantParams(50)->GetViscosity(), 0.55);
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(10)->GetC(), 4190.5);
 
     // A decimal comma is a decimal point, blanks around are ignored.
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral(" 999,5 "));
@@ -158,6 +192,7 @@ void TestCoolantRedactor::editKeepsTwoDecimals()
     // Text that is no number reads as 0.
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral("много"));
     QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 0.0);
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(50)->GetViscosity(), 0.553);
 }
 
 void TestCoolantRedactor::deleteRow()
@@ -230,7 +265,7 @@ void TestCoolantRedactor::showContentSavesAcceptedEdit()
     loaded.LoadData();
     QCOMPARE(loaded.GetCoolants().size(), size_t(2));
     QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(10)->GetViscosity(), 1.3);
-    QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(50)->GetViscosity(), 0.55);
+    QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(50)->GetViscosity(), 0.553);
 }
 
 QTEST_MAIN(TestCoolantRedactor)
