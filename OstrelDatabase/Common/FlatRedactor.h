@@ -3,6 +3,7 @@
 
 #include "RecordTools.h"
 #include "RedactorDialog.h"
+#include "TextColumns.h"
 
 #include <QTableWidget>
 
@@ -19,11 +20,7 @@ class CFlatRedactor : public CRedactorDialog
 {
 public:
     typedef std::vector<TRecord> TRecords;
-    struct SColumn
-    {
-        const QString& (TRecord::*pGet)() const;
-        void (TRecord::*pSet)(const QString&);
-    };
+    typedef typename CTextColumns<TRecord>::SColumn SColumn;
 
     void SetData(const TRecords& vRecords)
     {
@@ -35,7 +32,7 @@ public:
 
 protected:
     CFlatRedactor(QWidget* pParent, const std::vector<SColumn>& vColumns)
-        : CRedactorDialog(pParent), m_vColumns(vColumns)
+        : CRedactorDialog(pParent), m_columns(vColumns)
     {
     }
 
@@ -68,10 +65,7 @@ protected:
         const TRecord* pRecord = FindPointerByName(m_vRecords, lstPath.last());
         if (!pRecord)
             return;
-        QStringList lstCells;
-        for (const SColumn& column : m_vColumns)
-            lstCells.append((pRecord->*column.pGet)());
-        AppendRow(lstCells);
+        AppendRow(m_columns.Texts(*pRecord));
     }
 
     void StoreTable(const QStringList& lstPath) override
@@ -79,9 +73,7 @@ protected:
         TRecord* pRecord = FindPointerByName(m_vRecords, lstPath.last());
         if (!pRecord || Table()->rowCount() < 1)
             return;
-        const QStringList lstCells = RowTexts(0);
-        for (size_t i = 0; i < m_vColumns.size() && int(i) < lstCells.size(); ++i)
-            (pRecord->*m_vColumns[i].pSet)(lstCells[int(i)]);
+        m_columns.Store(*pRecord, RowTexts(0));
     }
 
     // Compares every value, not only the names that identify the records.
@@ -89,20 +81,17 @@ protected:
     {
         if (m_vRecords.size() != m_vGiven.size())
             return true;
-        for (size_t i = 0; i < m_vRecords.size(); ++i) {
-            if (m_vRecords[i].GetName() != m_vGiven[i].GetName())
+        for (size_t i = 0; i < m_vRecords.size(); ++i)
+            if (m_vRecords[i].GetName() != m_vGiven[i].GetName()
+                || !m_columns.SameValues(m_vRecords[i], m_vGiven[i]))
                 return true;
-            for (const SColumn& column : m_vColumns)
-                if ((m_vRecords[i].*column.pGet)() != (m_vGiven[i].*column.pGet)())
-                    return true;
-        }
         return false;
     }
 
 private:
     TRecords m_vRecords;
     TRecords m_vGiven;      // as handed to SetData
-    std::vector<SColumn> m_vColumns;
+    CTextColumns<TRecord> m_columns;
 };
 
 } // namespace OstrelCommonDatabase
