@@ -10,7 +10,7 @@
 #include "TestDatabase.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <memory>

@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelPipeDatabase;
 using namespace WidgetDriver;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QtTest>
+#include <QTest>
 
 class TestConverterStartup : public QObject
 {
