@@ -10,12 +10,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace OstrelCommonDatabase
 {
@@ -97,6 +102,7 @@ CRedactorDialog::CRedactorDialog(QWidget* pParent)
     , m_pTable(nullptr)
     , m_sCaption(tr("Редактор базы данных"))
     , m_bEdited(false)
+    , m_bCollectRows(false)
 {
 }
 
@@ -194,8 +200,61 @@ void CRedactorDialog::reject()
 
 void CRedactorDialog::FitColumns()
 {
-    // Wide enough for the header texts also while the table has no rows.
-    m_pTable->resizeColumnsToContents();
+    // Each column as wide as its header text and its widest cell, also while
+    // the table has no rows, as the view's resizeColumnsToContents makes it.
+    // Measuring every cell through the item delegate would cost more than
+    // filling the table: with many rows the widest cells are found first by
+    // adding up the font's character advances, and only those are measured
+    // by the view, as the view itself measures a cell.
+    const int nRows = m_pTable->rowCount();
+    const bool bEstimate = nRows > 64;
+    const QFontMetricsF metrics(m_pTable->font());
+    QHash<QChar, qreal> mapAdvances;
+    const auto advance = [&metrics, &mapAdvances](QChar ch) {
+        QHash<QChar, qreal>::const_iterator it = mapAdvances.constFind(ch);
+        if (it == mapAdvances.constEnd())
+            it = mapAdvances.insert(ch, metrics.horizontalAdvance(ch));
+        return it.value();
+    };
+    QHeaderView* pColumns = m_pTable->horizontalHeader();
+    std::vector<std::pair<qreal, int>> vWidths;
+    vWidths.reserve(size_t(nRows));
+    for (int nCol = 0; nCol < m_pTable->columnCount(); ++nCol) {
+        vWidths.clear();
+        for (int nRow = 0; nRow < nRows; ++nRow) {
+            const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+            if (!pItem)
+                continue;
+            qreal dWidest = 0.0;
+            if (bEstimate) {
+                qreal dLine = 0.0;
+                for (const QChar ch : pItem->text()) {
+                    dLine = ch == QLatin1Char('\n') ? 0.0 : dLine + advance(ch);
+                    dWidest = qMax(dWidest, dLine);
+                }
+            }
+            vWidths.emplace_back(dWidest, nRow);
+        }
+        // The candidates: every cell of a short table; else the widest by
+        // the estimate, and any close to it (kerning), at most a few dozen.
+        const size_t nCandidates = bEstimate ? std::min<size_t>(vWidths.size(), 32) : vWidths.size();
+        std::partial_sort(vWidths.begin(), vWidths.begin() + nCandidates, vWidths.end(),
+                          [](const std::pair<qreal, int>& a, const std::pair<qreal, int>& b) {
+                              return a.first > b.first;
+                          });
+        int nHint = 0;
+        for (size_t i = 0; i < nCandidates; ++i) {
+            if (bEstimate && i > 0 && vWidths[i].first < vWidths[0].first - 4.0)
+                break;
+            const QModelIndex index = m_pTable->model()->index(vWidths[i].second, nCol);
+            nHint = qMax(nHint, m_pTable->sizeHintForIndex(index).width());
+        }
+        if (m_pTable->showGrid())
+            ++nHint;
+        nHint = qMax(nHint, pColumns->sectionSizeHint(nCol));
+        pColumns->resizeSection(nCol,
+                                qBound(pColumns->minimumSectionSize(), nHint, pColumns->maximumSectionSize()));
+    }
 }
 
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
@@ -238,8 +297,7 @@ void CRedactorDialog::Inform(const QString& sText)
 void CRedactorDialog::ClearTable()
 {
     const QSignalBlocker blocker(m_pTable);
-    while (m_pTable->rowCount() > 0)
-        m_pTable->removeRow(m_pTable->rowCount() - 1);
+    m_pTable->setRowCount(0);
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)
@@ -281,18 +339,59 @@ void CRedactorDialog::RefreshLast()
 
     {
         const QSignalBlocker blocker(m_pTable);
+        // The rows are collected first and put into the table at once.
+        m_bCollectRows = true;
         FillTable(lstPath);
+        m_bCollectRows = false;
+        const int nFirst = m_pTable->rowCount();
+        m_pTable->setRowCount(nFirst + m_vCollectedRows.size());
+        for (int i = 0; i < m_vCollectedRows.size(); ++i)
+            SetRowItems(nFirst + i, m_vCollectedRows[i]);
+        m_vCollectedRows.clear();
     }
-    m_pTable->resizeColumnsToContents();
-    m_pTable->resizeRowsToContents();
+    FitColumns();
+    FitRows();
+}
+
+void CRedactorDialog::FitRows()
+{
+    // Every row to the height of its contents. The rows of single-line texts
+    // in one font all take the height of the first one, which is measured
+    // once; only a row with a line break is measured on its own.
+    const int nRows = m_pTable->rowCount();
+    if (nRows == 0)
+        return;
+    QHeaderView* pRows = m_pTable->verticalHeader();
+    m_pTable->resizeRowToContents(0);
+    const int nHeight = m_pTable->rowHeight(0);
+    pRows->setDefaultSectionSize(nHeight);
+    for (int nRow = 0; nRow < nRows; ++nRow)
+        pRows->resizeSection(nRow, nHeight);
+    for (int nRow : m_vTallRows)
+        m_pTable->resizeRowToContents(nRow);
+    m_vTallRows.clear();
+}
+
+void CRedactorDialog::SetRowItems(int nRow, const QStringList& lstCells)
+{
+    bool bTall = false;
+    for (int nCol = 0; nCol < lstCells.size(); ++nCol) {
+        bTall = bTall || lstCells[nCol].contains(QLatin1Char('\n'));
+        m_pTable->setItem(nRow, nCol, new QTableWidgetItem(lstCells[nCol]));
+    }
+    if (bTall)
+        m_vTallRows.append(nRow);
 }
 
 void CRedactorDialog::AppendRow(const QStringList& lstCells)
 {
+    if (m_bCollectRows) {
+        m_vCollectedRows.append(lstCells);
+        return;
+    }
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
-    for (int nCol = 0; nCol < lstCells.size(); ++nCol)
-        m_pTable->setItem(nRow, nCol, new QTableWidgetItem(lstCells[nCol]));
+    SetRowItems(nRow, lstCells);
 }
 
 QStringList CRedactorDialog::RowTexts(int nRow) const
@@ -390,13 +489,18 @@ void CRedactorDialog::slotComboChanged1(int) { RefreshLevel(0); }
 void CRedactorDialog::slotComboChanged2(int) { RefreshLevel(1); }
 void CRedactorDialog::slotComboChanged3(int) { RefreshLevel(2); }
 
-void CRedactorDialog::slotTableCellChanged(int, int)
+void CRedactorDialog::slotTableCellChanged(int nRow, int)
 {
     QStringList lstPath;
     if (!FindPicked(m_vLevels.size() - 1, &lstPath))
         return;
-    StoreTable(lstPath);
+    StoreTableRow(lstPath, nRow);
     MarkEdited();
+}
+
+void CRedactorDialog::StoreTableRow(const QStringList& lstPath, int)
+{
+    StoreTable(lstPath);
 }
 
 } // namespace OstrelCommonDatabase

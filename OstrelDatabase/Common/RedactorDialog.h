@@ -94,6 +94,10 @@ protected:
     virtual void FillTable(const QStringList& lstPath) = 0;
     // Reads the table back into the record at the path.
     virtual void StoreTable(const QStringList& lstPath) = 0;
+    // Reads the table back after a cell of row nRow changed; the default
+    // reads the whole table (StoreTable). Editors with many rows store the
+    // one row.
+    virtual void StoreTableRow(const QStringList& lstPath, int nRow);
 
     // Asks for a name; the default is the toolkit's text input. nLevel
     // counts from 0.
@@ -123,7 +127,8 @@ protected:
     // Records that the working copy was changed; the shared operations (add,
     // delete, rename, table edit) call it themselves.
     void MarkEdited() { m_bEdited = true; }
-    // Table rows of plain text cells.
+    // Table rows of plain text cells. While FillTable runs, the rows are
+    // collected and put into the table together when it returns.
     void AppendRow(const QStringList& lstCells);
     QStringList RowTexts(int nRow) const;
 
@@ -131,6 +136,8 @@ private:
     void RefreshLevel(int nLevel);
     void ClearTable();
     void FitColumns();
+    void FitRows();
+    void SetRowItems(int nRow, const QStringList& lstCells);
     void AddTo(int nLevel);
     void DeleteFrom(int nLevel);
     void Rename(int nLevel);
@@ -139,6 +146,9 @@ private:
     QTableWidget* m_pTable;
     QString m_sCaption;
     bool m_bEdited;
+    bool m_bCollectRows;
+    QVector<QStringList> m_vCollectedRows;
+    QVector<int> m_vTallRows;       // rows with a line break, measured on their own
 };
 
 // Asks for one line of text in the toolkit's input dialog, made wide enough

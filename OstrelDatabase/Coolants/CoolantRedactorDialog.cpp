@@ -107,10 +107,12 @@ void CCoolantRedactorDialog::RenameRecord(const QStringList& lstPath, const QStr
 
 void CCoolantRedactorDialog::FillTable(const QStringList& lstPath)
 {
+    m_vShownRows.clear();
     TCoolants::const_iterator it = m_setCoolants.find(CCoolant(lstPath.last()));
     if (it == m_setCoolants.end())
         return;
-    for (const CCoolantParams& params : it->GetCoolantParams()) {
+    m_vShownRows.assign(it->GetCoolantParams().begin(), it->GetCoolantParams().end());
+    for (const CCoolantParams& params : m_vShownRows) {
         AppendRow({ QString::number(params.GetTemp()),
                     ShownNumber(params.GetC()),
                     ShownNumber(params.GetRo()),
@@ -118,18 +120,77 @@ void CCoolantRedactorDialog::FillTable(const QStringList& lstPath)
     }
 }
 
+CCoolantParams CCoolantRedactorDialog::RowEntry(int nRow) const
+{
+    const QStringList lstCells = RowTexts(nRow);
+    return CCoolantParams(ReadTypedInteger(lstCells.value(0)), ReadTypedNumber(lstCells.value(1)),
+                          ReadTypedNumber(lstCells.value(2)), ReadTypedNumber(lstCells.value(3)));
+}
+
+void CCoolantRedactorDialog::StoreShownRows(const QString& sName)
+{
+    // The entries are built anew from the rows as shown. The table keeps its
+    // rows as typed until it is shown again.
+    TCoolantParams setParams;
+    for (const CCoolantParams& params : m_vShownRows)
+        setParams.insert(setParams.end(), params);
+    TCoolants::iterator it = m_setCoolants.find(CCoolant(sName));
+    if (it == m_setCoolants.end())
+        return;
+    // The set orders coolants by name only, which stays as it is.
+    *const_cast<CCoolant*>(&*it) = CCoolant(sName, setParams);
+}
+
 void CCoolantRedactorDialog::StoreTable(const QStringList& lstPath)
 {
-    // The entries are built anew from the rows as shown; of two rows with
-    // the same temperature the upper one counts. The table keeps its rows
-    // as typed until it is shown again.
-    CCoolant coolant(lstPath.last());
-    for (int nRow = 0; nRow < m_pDataTableWidget->rowCount(); ++nRow) {
-        const QStringList lstCells = RowTexts(nRow);
-        coolant.InsertCoolantParams(CCoolantParams(ReadTypedInteger(lstCells.value(0)), ReadTypedNumber(lstCells.value(1)),
-                                                   ReadTypedNumber(lstCells.value(2)), ReadTypedNumber(lstCells.value(3))));
+    m_vShownRows.clear();
+    for (int nRow = 0; nRow < m_pDataTableWidget->rowCount(); ++nRow)
+        m_vShownRows.push_back(RowEntry(nRow));
+    StoreShownRows(lstPath.last());
+}
+
+void CCoolantRedactorDialog::StoreTableRow(const QStringList& lstPath, int nRow)
+{
+    if (int(m_vShownRows.size()) != m_pDataTableWidget->rowCount() || nRow < 0
+        || nRow >= int(m_vShownRows.size())) {
+        StoreTable(lstPath);
+        return;
     }
-    Replace(lstPath.last(), coolant);
+    TCoolants::iterator it = m_setCoolants.find(CCoolant(lstPath.last()));
+    if (it == m_setCoolants.end())
+        return;
+    // Neither the coolant's name nor an entry's temperature, which order the
+    // sets, is changed in place.
+    CCoolant& coolant = const_cast<CCoolant&>(*it);
+
+    // The entries stay those of the upper row of each temperature; only the
+    // two temperatures of this row, the old and the new, can change.
+    const CCoolantParams entry = RowEntry(nRow);
+    const int nOldTemp = m_vShownRows[size_t(nRow)].GetTemp();
+    m_vShownRows[size_t(nRow)] = entry;
+    const auto firstRow = [this](int nTemp, int nFrom, int nTo) {
+        for (int i = nFrom; i < nTo; ++i)
+            if (m_vShownRows[size_t(i)].GetTemp() == nTemp)
+                return i;
+        return -1;
+    };
+    if (entry.GetTemp() != nOldTemp && firstRow(nOldTemp, 0, nRow) < 0) {
+        // This row gave the old temperature's entry: the next row with that
+        // temperature gives it now, if there is one.
+        coolant.DeleteCoolantParams(CCoolantParams(nOldTemp, 0.0, 0.0, 0.0));
+        const int nNext = firstRow(nOldTemp, nRow + 1, int(m_vShownRows.size()));
+        if (nNext >= 0)
+            coolant.InsertCoolantParams(m_vShownRows[size_t(nNext)]);
+    }
+    if (firstRow(entry.GetTemp(), 0, nRow) < 0) {
+        if (CCoolantParams* pParams = coolant.FindCoolantParams(entry.GetTemp())) {
+            pParams->SetC(entry.GetC());
+            pParams->SetRo(entry.GetRo());
+            pParams->SetViscosity(entry.GetViscosity());
+        } else {
+            coolant.InsertCoolantParams(entry);
+        }
+    }
 }
 
 bool CCoolantRedactorDialog::HasChanges() const
