@@ -1,7 +1,10 @@
 #include "HostWindow.h"
 
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
+#include "Kms/KmsDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QCoreApplication>
@@ -63,6 +66,12 @@ int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase
         return int(pCoolants->GetCoolants().size());
     if (auto pDevices = dynamic_cast<const OstrelDeviceDINDatabase::CDeviceDINDatabase*>(pDatabase))
         return int(pDevices->GetDeviceDINs().size());
+    if (auto pKms = dynamic_cast<const OstrelKmsDatabase::CKmsDatabase*>(pDatabase))
+        return int(pKms->GetDevices().size());
+    if (auto pConsumers = dynamic_cast<const OstrelConsumerDatabase::CConsumerDatabase*>(pDatabase))
+        return int(pConsumers->GetConsumers().size());
+    if (auto pEmbrasures = dynamic_cast<const OstrelEmbrasureDatabase::CEmbrasureDatabase*>(pDatabase))
+        return int(pEmbrasures->GetEmbrasuresGroups().size());
     return -1;
 }
 

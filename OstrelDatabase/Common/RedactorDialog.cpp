@@ -221,11 +221,17 @@ void CRedactorDialog::FitColumns()
     vWidths.reserve(size_t(nRows));
     for (int nCol = 0; nCol < m_pTable->columnCount(); ++nCol) {
         vWidths.clear();
+        int nHint = 0;
         for (int nRow = 0; nRow < nRows; ++nRow) {
             const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
             if (!pItem)
                 continue;
             qreal dWidest = 0.0;
+            if (bEstimate && (!pItem->data(Qt::DecorationRole).isNull() || !pItem->data(Qt::FontRole).isNull())) {
+                // An icon or a font of its own: measured by the view.
+                nHint = qMax(nHint, m_pTable->sizeHintForIndex(m_pTable->model()->index(nRow, nCol)).width());
+                continue;
+            }
             if (bEstimate) {
                 qreal dLine = 0.0;
                 for (const QChar ch : pItem->text()) {
@@ -242,7 +248,6 @@ void CRedactorDialog::FitColumns()
                           [](const std::pair<qreal, int>& a, const std::pair<qreal, int>& b) {
                               return a.first > b.first;
                           });
-        int nHint = 0;
         for (size_t i = 0; i < nCandidates; ++i) {
             if (bEstimate && i > 0 && vWidths[i].first < vWidths[0].first - 4.0)
                 break;
@@ -255,6 +260,10 @@ void CRedactorDialog::FitColumns()
         pColumns->resizeSection(nCol,
                                 qBound(pColumns->minimumSectionSize(), nHint, pColumns->maximumSectionSize()));
     }
+}
+
+void CRedactorDialog::ClearShown()
+{
 }
 
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
@@ -298,6 +307,7 @@ void CRedactorDialog::ClearTable()
 {
     const QSignalBlocker blocker(m_pTable);
     m_pTable->setRowCount(0);
+    ClearShown();
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)
@@ -355,32 +365,46 @@ void CRedactorDialog::RefreshLast()
 
 void CRedactorDialog::FitRows()
 {
-    // Every row to the height of its contents. The rows of single-line texts
-    // in one font all take the height of the first one, which is measured
-    // once; only a row with a line break is measured on its own.
+    // Every row to the height of its contents. With few rows the view
+    // measures every row. With many, the rows of single-line plain texts all
+    // take the height of the first such row, measured once; a row with a
+    // line break, an icon or a font of its own is measured on its own.
     const int nRows = m_pTable->rowCount();
-    if (nRows == 0)
+    if (nRows <= 64) {
+        m_pTable->resizeRowsToContents();
         return;
-    QHeaderView* pRows = m_pTable->verticalHeader();
-    m_pTable->resizeRowToContents(0);
-    const int nHeight = m_pTable->rowHeight(0);
-    pRows->setDefaultSectionSize(nHeight);
-    for (int nRow = 0; nRow < nRows; ++nRow)
-        pRows->resizeSection(nRow, nHeight);
-    for (int nRow : m_vTallRows)
+    }
+    QVector<int> vOwnRows;
+    int nPlainRow = -1;
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        bool bOwn = false;
+        for (int nCol = 0; nCol < m_pTable->columnCount() && !bOwn; ++nCol) {
+            const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+            bOwn = pItem
+                && (pItem->text().contains(QLatin1Char('\n')) || !pItem->data(Qt::DecorationRole).isNull()
+                    || !pItem->data(Qt::FontRole).isNull() || !pItem->data(Qt::SizeHintRole).isNull());
+        }
+        if (bOwn)
+            vOwnRows.append(nRow);
+        else if (nPlainRow < 0)
+            nPlainRow = nRow;
+    }
+    if (nPlainRow >= 0) {
+        m_pTable->resizeRowToContents(nPlainRow);
+        const int nHeight = m_pTable->rowHeight(nPlainRow);
+        QHeaderView* pRows = m_pTable->verticalHeader();
+        pRows->setDefaultSectionSize(nHeight);
+        for (int nRow = 0; nRow < nRows; ++nRow)
+            pRows->resizeSection(nRow, nHeight);
+    }
+    for (int nRow : vOwnRows)
         m_pTable->resizeRowToContents(nRow);
-    m_vTallRows.clear();
 }
 
 void CRedactorDialog::SetRowItems(int nRow, const QStringList& lstCells)
 {
-    bool bTall = false;
-    for (int nCol = 0; nCol < lstCells.size(); ++nCol) {
-        bTall = bTall || lstCells[nCol].contains(QLatin1Char('\n'));
+    for (int nCol = 0; nCol < lstCells.size(); ++nCol)
         m_pTable->setItem(nRow, nCol, new QTableWidgetItem(lstCells[nCol]));
-    }
-    if (bTall)
-        m_vTallRows.append(nRow);
 }
 
 void CRedactorDialog::AppendRow(const QStringList& lstCells)

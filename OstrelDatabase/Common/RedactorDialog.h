@@ -109,6 +109,9 @@ protected:
     // (the shared editor templates do); the default answers whether any
     // edit went through the editor since Populate (see MarkEdited).
     virtual bool HasChanges() const;
+    // Called whenever the table is emptied, for editors that show more of
+    // the picked record than the table.
+    virtual void ClearShown();
 
     // --- helpers for the editors ---
     int LevelCount() const { return m_vLevels.size(); }
@@ -148,7 +151,6 @@ private:
     bool m_bEdited;
     bool m_bCollectRows;
     QVector<QStringList> m_vCollectedRows;
-    QVector<int> m_vTallRows;       // rows with a line break, measured on their own
 };
 
 // Asks for one line of text in the toolkit's input dialog, made wide enough

@@ -83,6 +83,15 @@ void TestHost::listsLibraryDatabases()
         QList<QStringList> lstRows;
         for (int i = 0; i < pList->topLevelItemCount(); ++i)
             lstRows.append(RowTexts(pList->topLevelItem(i)));
+        QStringList lstNameIds;
+        for (const QStringList& lstRow : lstRows)
+            lstNameIds.append(lstRow.value(0) + QLatin1Char('=') + lstRow.value(2));
+        QCOMPARE(lstNameIds.first(), QStringLiteral("КМС=16"));
+        // Every database the library has today is counted.
+        for (const QStringList& lstRow : lstRows)
+            QVERIFY2(lstRow.value(3) == QLatin1String("0"), qPrintable(lstRow.join(QLatin1Char('|'))));
+        for (const char* pszNameId : { "Трубы=11", "Приборы_по_DIN=17", "Потребители=15", "Проемы=13" })
+            QVERIFY2(lstNameIds.contains(QString::fromUtf8(pszNameId)), qPrintable(lstNameIds.join(QLatin1Char(','))));
         QCOMPARE(lstRows.size(), registry.Databases().size());
         // Read from an empty file: no records yet.
         QVERIFY(lstRows.contains({ QStringLiteral("Трубы"),
