@@ -3,7 +3,7 @@
 // per call grows with the logarithm of the count only.
 #include "Coolants/CoolantDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 using OstrelCoolantDatabase::CCoolant;
 using OstrelCoolantDatabase::CCoolantDatabase;

@@ -1,14 +1,82 @@
 #include "HostWindow.h"
 
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
+#include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
+#include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
+#include "Pipes/PipeDatabase.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace
+{
+enum EColumn { eNameColumn, eDescriptionColumn, eTypeColumn, eCountColumn };
+} // namespace
+
+bool InstallQtTranslation(QCoreApplication& app)
+{
+#if QT_VERSION_MAJOR >= 6
+    const QString sFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString sFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    QTranslator* pTranslator = new QTranslator(&app);
+    if (!pTranslator->load(QStringLiteral("qtbase_ru"), sFolder)) {
+        delete pTranslator;
+        return false;
+    }
+    app.installTranslator(pTranslator);
+    return true;
+}
+
+QString DatabaseDescription(int nType)
+{
+    using namespace OstrelInterfaces;
+    switch (nType) {
+    case eClimateDatabase:   return CHostWindow::tr("Климат населённых пунктов по странам и регионам");
+    case ePipeDatabase:      return CHostWindow::tr("Типы труб: диаметры, шероховатость, теплопроводность стенки");
+    case eMaterialDatabase:  return CHostWindow::tr("Строительные материалы: плотность, теплопроводность");
+    case eEmbrasureDatabase: return CHostWindow::tr("Окна и двери: воздухопроницаемость, теплопередача");
+    case eCoolantDatabase:   return CHostWindow::tr("Теплоносители: теплоёмкость, плотность, вязкость по температуре");
+    case eConsumerDatabase:  return CHostWindow::tr("Нормы водопотребления по категориям потребителей");
+    case eKmsDatabase:       return CHostWindow::tr("Коэффициенты местных сопротивлений отопительных приборов");
+    case eDeviceDINDatabase: return CHostWindow::tr("Санитарные приборы по DIN: давление, расход воды");
+    }
+    return CHostWindow::tr("Неизвестный вид базы");
+}
+
+int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase)
+{
+    // The library's classes are known by their exported type information.
+    if (auto pPipes = dynamic_cast<const OstrelPipeDatabase::CPipeDatabase*>(pDatabase))
+        return int(pPipes->GetPipes().size());
+    if (auto pCoolants = dynamic_cast<const OstrelCoolantDatabase::CCoolantDatabase*>(pDatabase))
+        return int(pCoolants->GetCoolants().size());
+    if (auto pDevices = dynamic_cast<const OstrelDeviceDINDatabase::CDeviceDINDatabase*>(pDatabase))
+        return int(pDevices->GetDeviceDINs().size());
+    if (auto pKms = dynamic_cast<const OstrelKmsDatabase::CKmsDatabase*>(pDatabase))
+        return int(pKms->GetDevices().size());
+    if (auto pConsumers = dynamic_cast<const OstrelConsumerDatabase::CConsumerDatabase*>(pDatabase))
+        return int(pConsumers->GetConsumers().size());
+    if (auto pMaterials = dynamic_cast<const OstrelMaterialDatabase::CMaterialDatabase*>(pDatabase))
+        return int(pMaterials->GetMaterialsGroups().size());
+    if (auto pEmbrasures = dynamic_cast<const OstrelEmbrasureDatabase::CEmbrasureDatabase*>(pDatabase))
+        return int(pEmbrasures->GetEmbrasuresGroups().size());
+    return -1;
+}
 
 CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     : QMainWindow(pParent)
@@ -19,18 +87,25 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     setWindowTitle(tr("Ostrel — справочные базы данных"));
     setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Ostrel.png")));
 
-    m_pList->setColumnCount(2);
-    m_pList->setHeaderLabels({ tr("База данных"), tr("Тип") });
+    m_pList->setColumnCount(4);
+    m_pList->setHeaderLabels({ tr("База данных"), tr("Содержимое"), tr("Код"), tr("Записей") });
     m_pList->setRootIsDecorated(false);
-    m_pList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_pList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_pList->header()->setSectionResizeMode(eNameColumn, QHeaderView::ResizeToContents);
+    m_pList->header()->setSectionResizeMode(eDescriptionColumn, QHeaderView::Stretch);
+    m_pList->header()->setSectionResizeMode(eTypeColumn, QHeaderView::ResizeToContents);
+    m_pList->header()->setSectionResizeMode(eCountColumn, QHeaderView::ResizeToContents);
     m_pList->header()->setStretchLastSection(false);
     const QList<OstrelInterfaces::IOstrelCommonDatabase*>& databases = m_registry.Databases();
     for (int i = 0; i < databases.size(); ++i) {
         QTreeWidgetItem* pItem = new QTreeWidgetItem(m_pList);
-        pItem->setText(0, databases[i]->GetName());
-        pItem->setText(1, QString::number(databases[i]->GetType()));
+        pItem->setText(eNameColumn, databases[i]->GetName());
+        pItem->setText(eDescriptionColumn, DatabaseDescription(databases[i]->GetType()));
+        pItem->setToolTip(eDescriptionColumn, pItem->text(eDescriptionColumn));
+        pItem->setText(eTypeColumn, QString::number(databases[i]->GetType()));
+        pItem->setTextAlignment(eTypeColumn, Qt::AlignRight | Qt::AlignVCenter);
+        pItem->setTextAlignment(eCountColumn, Qt::AlignRight | Qt::AlignVCenter);
         pItem->setData(0, Qt::UserRole, i);
+        ShowCount(pItem);
     }
     if (m_pList->topLevelItemCount() > 0)
         m_pList->setCurrentItem(m_pList->topLevelItem(0));
@@ -39,12 +114,15 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     pOpen->setObjectName(QStringLiteral("m_pOpenBtn"));
     QPushButton* pLoop = new QPushButton(tr("Расчёт петли…"));
     pLoop->setObjectName(QStringLiteral("m_pLoopBtn"));
+    QPushButton* pConverter = new QPushButton(tr("Конвертер величин"));
+    pConverter->setObjectName(QStringLiteral("m_pConverterBtn"));
     QPushButton* pClose = new QPushButton(tr("Выход"));
 
     QVBoxLayout* pButtons = new QVBoxLayout;
     pButtons->addWidget(pOpen);
     pButtons->addSpacing(12);
     pButtons->addWidget(pLoop);
+    pButtons->addWidget(pConverter);
     pButtons->addSpacing(12);
     m_layerEntry.AddButtons(pButtons, this);
     pButtons->addStretch();
@@ -55,10 +133,11 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     pLayout->addWidget(m_pList, 1);
     pLayout->addLayout(pButtons);
     setCentralWidget(pCentral);
-    resize(520, 320);
+    resize(900, 360);
 
     connect(pOpen, &QPushButton::clicked, this, &CHostWindow::OnOpenDatabase);
     connect(pLoop, &QPushButton::clicked, this, &CHostWindow::OnLoopCalculation);
+    connect(pConverter, &QPushButton::clicked, this, &CHostWindow::OnConverter);
     connect(pClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pList, &QTreeWidget::itemActivated, this, &CHostWindow::OnItemActivated);
 }
@@ -73,8 +152,29 @@ void CHostWindow::OnItemActivated(QTreeWidgetItem* pItem)
     if (!pItem)
         return;
     const int nIdx = pItem->data(0, Qt::UserRole).toInt();
-    if (nIdx >= 0 && nIdx < m_registry.Databases().size())
+    if (nIdx >= 0 && nIdx < m_registry.Databases().size()) {
         m_registry.Databases()[nIdx]->ShowContent();
+        ShowCount(pItem);
+    }
+}
+
+void CHostWindow::ShowCount(QTreeWidgetItem* pItem)
+{
+    const int nIdx = pItem->data(0, Qt::UserRole).toInt();
+    const int nCount = TopLevelRecordCount(m_registry.Databases()[nIdx]);
+    pItem->setText(eCountColumn, nCount < 0 ? QString() : QString::number(nCount));
+}
+
+void CHostWindow::OnConverter()
+{
+    // The converter is a program of its own, installed beside the host.
+    const QString sProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/unitconv");
+    if (!QFileInfo(sProgram).isExecutable()) {
+        QMessageBox::warning(this, windowTitle(), tr("Конвертер величин не найден: %1").arg(sProgram));
+        return;
+    }
+    if (!QProcess::startDetached(sProgram, QStringList()))
+        QMessageBox::warning(this, windowTitle(), tr("Не удалось запустить конвертер величин: %1").arg(sProgram));
 }
 
 void CHostWindow::OnLoopCalculation()

@@ -7,11 +7,23 @@
 
 #include <QMainWindow>
 
+class QCoreApplication;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The host's main window: the registered databases, each opened on a
-// double-click or with the button.
+// Installs Qt's Russian translation of its own texts (standard buttons and
+// the like) from Qt's translation folder; false when it is not installed.
+bool InstallQtTranslation(QCoreApplication& app);
+
+// What a database of that type holds, in a few words.
+QString DatabaseDescription(int nType);
+// The number of top-level records of a database in memory, or -1 when the
+// host does not know its class.
+int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase);
+
+// The host's main window: the registered databases with what they hold,
+// each opened on a double-click or with the button; the loop calculation and
+// the unit converter.
 class CHostWindow : public QMainWindow
 {
     Q_OBJECT
@@ -25,8 +37,12 @@ private Q_SLOTS:
     void OnOpenDatabase();
     void OnItemActivated(QTreeWidgetItem* pItem);
     void OnLoopCalculation();
+    void OnConverter();
 
 private:
+    // Shows the database's top-level record count in its row.
+    void ShowCount(QTreeWidgetItem* pItem);
+
     const CHostRegistry& m_registry;
     QTreeWidget* m_pList;
     CLoopCalculationEntry m_loopEntry;

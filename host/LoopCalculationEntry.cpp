@@ -3,9 +3,16 @@
 #include "Coolants/CoolantDatabase.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDomDocument>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 using namespace OstrelCoolantDatabase;
 
@@ -24,6 +31,71 @@ const double kEdgeShareNumerator = 15.0;
 const double kEdgeShareDivisor = 100.0;
 const double kAuxValue = 0.0;
 } // namespace
+
+CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, const TLoop& loop,
+                                     const QString& sRecord)
+    : QDialog(pParent)
+    , m_pTable(new QTableWidget(5, 3, this))
+    , m_pRecord(new QPlainTextEdit(sRecord, this))
+{
+    setWindowTitle(QApplication::tr(kTitle));
+    QLabel* pHeading = new QLabel(sHeading, this);
+
+    // The values to the two decimals the loop dialog shows them with.
+    const struct { QString sName; double dValue; QString sUnit; } rows[] = {
+        { tr("Суммарная длина петли"), loop.LoopLengthSumm, tr("м") },
+        { tr("Тепловая нагрузка на петлю"), loop.LoopHeatLoad, tr("Вт") },
+        { tr("Расход теплоносителя"), loop.Expenditure, tr("кг/с") },
+        { tr("Скорость теплоносителя"), loop.Velocity, tr("м/с") },
+        { tr("Потери давления в петле"), loop.LoopPressureLoss, tr("Па") } };
+    m_pTable->setObjectName(QStringLiteral("m_pResultTable"));
+    m_pTable->setHorizontalHeaderLabels({ tr("Величина"), tr("Значение"), tr("Ед. изм.") });
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pTable->setFocusPolicy(Qt::NoFocus);
+    for (int nRow = 0; nRow < 5; ++nRow) {
+        m_pTable->setItem(nRow, 0, new QTableWidgetItem(rows[nRow].sName));
+        QTableWidgetItem* pValue = new QTableWidgetItem(QString::number(rows[nRow].dValue, 'f', 2));
+        pValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pTable->setItem(nRow, 1, pValue);
+        m_pTable->setItem(nRow, 2, new QTableWidgetItem(rows[nRow].sUnit));
+    }
+    m_pTable->resizeColumnsToContents();
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int nHeight = m_pTable->horizontalHeader()->height() + 2 * m_pTable->frameWidth();
+    for (int nRow = 0; nRow < 5; ++nRow)
+        nHeight += m_pTable->rowHeight(nRow);
+    m_pTable->setFixedHeight(nHeight);
+    int nWidth = 2 * m_pTable->frameWidth();
+    for (int nCol = 0; nCol < 3; ++nCol)
+        nWidth += m_pTable->columnWidth(nCol);
+    m_pTable->setMinimumWidth(nWidth + 24);
+
+    QPushButton* pDetails = new QPushButton(tr("Запись для файла проекта"), this);
+    pDetails->setObjectName(QStringLiteral("m_pDetailsBtn"));
+    pDetails->setCheckable(true);
+    pDetails->setAutoDefault(false);
+    m_pRecord->setObjectName(QStringLiteral("m_pRecordText"));
+    m_pRecord->setReadOnly(true);
+    m_pRecord->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pRecord->setMinimumHeight(160);
+    m_pRecord->hide();
+    QDialogButtonBox* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+
+    QVBoxLayout* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pHeading);
+    pLayout->addWidget(m_pTable);
+    pLayout->addWidget(pDetails, 0, Qt::AlignLeft);
+    pLayout->addWidget(m_pRecord, 1);
+    pLayout->addWidget(pButtons);
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(pDetails, &QPushButton::toggled, m_pRecord, &QWidget::setVisible);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+}
 
 CLoopCalculationEntry::CLoopCalculationEntry()
     : m_dTemperature(40.0)
@@ -58,6 +130,16 @@ QString CLoopCalculationEntry::RecordText(const TLoop& loop)
     return document.toString(2);
 }
 
+QString CLoopCalculationEntry::TemperaturePrompt(const CCoolantDatabase& database, const QString& sCoolant)
+{
+    const CCoolant* pCoolant = database.FindCoolant(sCoolant);
+    if (!pCoolant || pCoolant->GetCoolantParams().empty())
+        return QApplication::tr("Расчётная температура, °C\n(для теплоносителя «%1» свойства не заданы):")
+            .arg(sCoolant);
+    return QApplication::tr("Расчётная температура, °C\n(свойства теплоносителя «%1» заданы от %2 до %3 °C):")
+        .arg(sCoolant).arg(pCoolant->GetMinTemp()).arg(pCoolant->GetMaxTemp());
+}
+
 void CLoopCalculationEntry::Run(QWidget* pParent, CCoolantDatabase& database)
 {
     const QString sTitle = QApplication::tr(kTitle);
@@ -76,8 +158,7 @@ void CLoopCalculationEntry::Run(QWidget* pParent, CCoolantDatabase& database)
                                                    lstNames, qMax(0, lstNames.indexOf(m_sCoolant)), false, &bOk);
     if (!bOk)
         return;
-    const double dTemperature = QInputDialog::getDouble(pParent, sTitle,
-                                                        QApplication::tr("Расчётная температура, °C:"),
+    const double dTemperature = QInputDialog::getDouble(pParent, sTitle, TemperaturePrompt(database, sCoolant),
                                                         m_dTemperature, -100.0, 400.0, 1, &bOk);
     if (!bOk)
         return;
@@ -99,16 +180,8 @@ void CLoopCalculationEntry::Run(QWidget* pParent, CCoolantDatabase& database)
         return;
 
     m_loop = database.GetUserDialogParams();
-    QMessageBox::information(pParent, sTitle,
-                             QApplication::tr("Петля рассчитана (%1 при %2 °C).\n\n"
-                                              "Длина петли: %3 м\nТепловая нагрузка: %4 Вт\n"
-                                              "Расход: %5 кг/с\nСкорость: %6 м/с\nПотери давления: %7 Па\n\n"
-                                              "Запись для файла проекта:\n%8")
-                                 .arg(sCoolant).arg(dTemperature)
-                                 .arg(m_loop.LoopLengthSumm, 0, 'f', 2)
-                                 .arg(m_loop.LoopHeatLoad, 0, 'f', 2)
-                                 .arg(m_loop.Expenditure, 0, 'f', 4)
-                                 .arg(m_loop.Velocity, 0, 'f', 3)
-                                 .arg(m_loop.LoopPressureLoss, 0, 'f', 2)
-                                 .arg(RecordText(m_loop)));
+    CLoopResultDialog result(pParent, QApplication::tr("Петля рассчитана: %1 при %2 °C.")
+                                          .arg(sCoolant).arg(dTemperature),
+                             m_loop, RecordText(m_loop));
+    result.exec();
 }

@@ -3,11 +3,33 @@
 
 #include "Coolants/LoopTypes.h"
 
+#include <QDialog>
 #include <QString>
 
+class QPlainTextEdit;
+class QTableWidget;
 class QWidget;
 
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
+
+// The result of a loop calculation: a small table of the five calculated
+// values with their units, and the record kept in the project file in a
+// details section that opens on request.
+class CLoopResultDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CLoopResultDialog(QWidget* pParent, const QString& sHeading, const OstrelCoolantDatabase::TLoop& loop,
+                      const QString& sRecord);
+
+    QTableWidget* ResultTable() const { return m_pTable; }
+    QPlainTextEdit* RecordText() const { return m_pRecord; }
+
+private:
+    QTableWidget* m_pTable;
+    QPlainTextEdit* m_pRecord;
+};
 
 // The host's use of the loop dialog: the user picks a coolant of the
 // catalogue and a design temperature, the dialog runs on a sample set of
@@ -25,6 +47,9 @@ public:
 
     // The record as the host stores it: the loop's XML element.
     static QString RecordText(const OstrelCoolantDatabase::TLoop& loop);
+    // The temperature prompt, with the temperatures the coolant has data for.
+    static QString TemperaturePrompt(const OstrelCoolantDatabase::CCoolantDatabase& database,
+                                     const QString& sCoolant);
 
     const OstrelCoolantDatabase::TLoop& Loop() const { return m_loop; }
 

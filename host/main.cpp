@@ -11,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallQtTranslation(app);
 
     CHostRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = CreateDatabase(&registry);

@@ -25,6 +25,7 @@ public:
     void SetData(const TRecords& vRecords)
     {
         m_vRecords = vRecords;
+        m_vGiven = vRecords;
         Populate();
     }
     const TRecords& GetData() const { return m_vRecords; }
@@ -75,8 +76,21 @@ protected:
         m_columns.Store(*pRecord, RowTexts(0));
     }
 
+    // Compares every value, not only the names that identify the records.
+    bool HasChanges() const override
+    {
+        if (m_vRecords.size() != m_vGiven.size())
+            return true;
+        for (size_t i = 0; i < m_vRecords.size(); ++i)
+            if (m_vRecords[i].GetName() != m_vGiven[i].GetName()
+                || !m_columns.SameValues(m_vRecords[i], m_vGiven[i]))
+                return true;
+        return false;
+    }
+
 private:
     TRecords m_vRecords;
+    TRecords m_vGiven;      // as handed to SetData
     CTextColumns<TRecord> m_columns;
 };
 

@@ -29,6 +29,7 @@ public:
     void SetData(const TGroups& vGroups)
     {
         m_vGroups = vGroups;
+        m_vGiven = vGroups;
         Populate();
     }
     const TGroups& GetData() const { return m_vGroups; }
@@ -112,6 +113,26 @@ protected:
         });
     }
 
+    // Compares every name and value the editor can change with what it was
+    // given.
+    bool HasChanges() const override
+    {
+        if (m_vGroups.size() != m_vGiven.size())
+            return true;
+        for (size_t i = 0; i < m_vGroups.size(); ++i) {
+            if (m_vGroups[i].GetName() != m_vGiven[i].GetName())
+                return true;
+            const TItems& vItems = Items(m_vGroups[i]);
+            const TItems& vGiven = Items(m_vGiven[i]);
+            if (vItems.size() != vGiven.size())
+                return true;
+            for (size_t j = 0; j < vItems.size(); ++j)
+                if (vItems[j].GetName() != vGiven[j].GetName() || !m_columns.SameValues(vItems[j], vGiven[j]))
+                    return true;
+        }
+        return false;
+    }
+
 private:
     const TGroup* FindGroup(const QString& sName) const
     {
@@ -132,6 +153,7 @@ private:
     }
 
     TGroups m_vGroups;
+    TGroups m_vGiven;       // as handed to SetData
     TGetItems m_pGetItems;
     TSetItems m_pSetItems;
     CTextColumns<TItem> m_columns;

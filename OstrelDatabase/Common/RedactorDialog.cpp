@@ -7,11 +7,20 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace OstrelCommonDatabase
 {
@@ -54,10 +63,46 @@ void ReportLoadFailure(const QString& sName, const QString& sError)
                               .arg(sName, sError));
 }
 
+int InputDialogWidth(const QWidget* pDialog, const QString& sTitle, const QString& sLabel)
+{
+    // The title bar's font is the window manager's and usually a little
+    // larger and bolder than the dialog's; beside the title it holds the
+    // window icon and two or three buttons.
+    QFont titleFont = pDialog->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int nTitle = QFontMetrics(titleFont).horizontalAdvance(sTitle) + 160;
+    const int nLabel = pDialog->fontMetrics().horizontalAdvance(sLabel) + 40;
+    return qMax(nTitle, nLabel);
+}
+
+bool AskText(QWidget* pParent, const QString& sTitle, const QString& sLabel, const QString& sDefault,
+             QString* pText)
+{
+    QInputDialog dialog(pParent);
+    dialog.setWindowTitle(sTitle);
+    dialog.setLabelText(sLabel);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(sDefault);
+    // The dialog takes its size from its layout, so the input line is made
+    // wide enough.
+    if (QLineEdit* pEdit = dialog.findChild<QLineEdit*>()) {
+        const QMargins margins = dialog.contentsMargins();
+        pEdit->setMinimumWidth(InputDialogWidth(&dialog, sTitle, sLabel) - 24 - margins.left()
+                               - margins.right());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *pText = dialog.textValue();
+    return true;
+}
+
 CRedactorDialog::CRedactorDialog(QWidget* pParent)
     : QDialog(pParent)
     , m_pTable(nullptr)
     , m_sCaption(tr("Редактор базы данных"))
+    , m_bEdited(false)
+    , m_bCollectRows(false)
 {
 }
 
@@ -96,6 +141,14 @@ void CRedactorDialog::SetupRedactor(const QVector<SLevel>& vLevels, QTableWidget
     }
     connect(m_pTable, &QTableWidget::cellChanged, this, &CRedactorDialog::slotTableCellChanged);
 
+    // Enter belongs to the table (it opens and closes a cell's editor): no
+    // button of an editor is pressed by it.
+    for (QPushButton* pButton : findChildren<QPushButton*>()) {
+        pButton->setAutoDefault(false);
+        pButton->setDefault(false);
+    }
+    FitColumns();
+
     if (bCentre)
         CentreWindow(this, parentWidget());
 }
@@ -107,6 +160,7 @@ void CRedactorDialog::Populate()
         level.pComboBox->clear();
     }
     ClearTable();
+    m_bEdited = false;
     {
         const QSignalBlocker blocker(m_vLevels[0].pComboBox);
         m_vLevels[0].pComboBox->addItems(Names(QStringList()));
@@ -117,16 +171,95 @@ void CRedactorDialog::Populate()
 bool CRedactorDialog::AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName)
 {
     const SLevel& level = m_vLevels[nLevel];
-    bool bOk = false;
-    *pName = QInputDialog::getText(this, bRename ? level.sRenameTitle : level.sAddTitle,
-                                   tr("Введите имя:"), QLineEdit::Normal,
-                                   bRename ? sOldName : QString(), &bOk);
-    return bOk;
+    return AskText(this, bRename ? level.sRenameTitle : level.sAddTitle, tr("Введите имя:"),
+                   bRename ? sOldName : QString(), pName);
 }
 
 bool CRedactorDialog::IgnoresUnchangedRename(int) const
 {
     return true;
+}
+
+bool CRedactorDialog::HasChanges() const
+{
+    return m_bEdited;
+}
+
+void CRedactorDialog::reject()
+{
+    if (HasChanges()) {
+        QMessageBox question(QMessageBox::Question, m_sCaption, tr("Отменить все изменения?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        // Enter does not throw the work away.
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
+}
+
+void CRedactorDialog::FitColumns()
+{
+    // Each column as wide as its header text and its widest cell, also while
+    // the table has no rows, as the view's resizeColumnsToContents makes it.
+    // Measuring every cell through the item delegate would cost more than
+    // filling the table: with many rows the widest cells are found first by
+    // adding up the font's character advances, and only those are measured
+    // by the view, as the view itself measures a cell.
+    const int nRows = m_pTable->rowCount();
+    const bool bEstimate = nRows > 64;
+    const QFontMetricsF metrics(m_pTable->font());
+    QHash<QChar, qreal> mapAdvances;
+    const auto advance = [&metrics, &mapAdvances](QChar ch) {
+        QHash<QChar, qreal>::const_iterator it = mapAdvances.constFind(ch);
+        if (it == mapAdvances.constEnd())
+            it = mapAdvances.insert(ch, metrics.horizontalAdvance(ch));
+        return it.value();
+    };
+    QHeaderView* pColumns = m_pTable->horizontalHeader();
+    std::vector<std::pair<qreal, int>> vWidths;
+    vWidths.reserve(size_t(nRows));
+    for (int nCol = 0; nCol < m_pTable->columnCount(); ++nCol) {
+        vWidths.clear();
+        int nHint = 0;
+        for (int nRow = 0; nRow < nRows; ++nRow) {
+            const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+            if (!pItem)
+                continue;
+            qreal dWidest = 0.0;
+            if (bEstimate && (!pItem->data(Qt::DecorationRole).isNull() || !pItem->data(Qt::FontRole).isNull())) {
+                // An icon or a font of its own: measured by the view.
+                nHint = qMax(nHint, m_pTable->sizeHintForIndex(m_pTable->model()->index(nRow, nCol)).width());
+                continue;
+            }
+            if (bEstimate) {
+                qreal dLine = 0.0;
+                for (const QChar ch : pItem->text()) {
+                    dLine = ch == QLatin1Char('\n') ? 0.0 : dLine + advance(ch);
+                    dWidest = qMax(dWidest, dLine);
+                }
+            }
+            vWidths.emplace_back(dWidest, nRow);
+        }
+        // The candidates: every cell of a short table; else the widest by
+        // the estimate, and any close to it (kerning), at most a few dozen.
+        const size_t nCandidates = bEstimate ? std::min<size_t>(vWidths.size(), 32) : vWidths.size();
+        std::partial_sort(vWidths.begin(), vWidths.begin() + nCandidates, vWidths.end(),
+                          [](const std::pair<qreal, int>& a, const std::pair<qreal, int>& b) {
+                              return a.first > b.first;
+                          });
+        for (size_t i = 0; i < nCandidates; ++i) {
+            if (bEstimate && i > 0 && vWidths[i].first < vWidths[0].first - 4.0)
+                break;
+            const QModelIndex index = m_pTable->model()->index(vWidths[i].second, nCol);
+            nHint = qMax(nHint, m_pTable->sizeHintForIndex(index).width());
+        }
+        if (m_pTable->showGrid())
+            ++nHint;
+        nHint = qMax(nHint, pColumns->sectionSizeHint(nCol));
+        pColumns->resizeSection(nCol,
+                                qBound(pColumns->minimumSectionSize(), nHint, pColumns->maximumSectionSize()));
+    }
 }
 
 void CRedactorDialog::ClearShown()
@@ -173,8 +306,7 @@ void CRedactorDialog::Inform(const QString& sText)
 void CRedactorDialog::ClearTable()
 {
     const QSignalBlocker blocker(m_pTable);
-    while (m_pTable->rowCount() > 0)
-        m_pTable->removeRow(m_pTable->rowCount() - 1);
+    m_pTable->setRowCount(0);
     ClearShown();
 }
 
@@ -210,23 +342,80 @@ void CRedactorDialog::RefreshLast()
     ClearTable();
 
     QStringList lstPath;
-    if (!FindShown(m_vLevels.size() - 1, &lstPath))
+    if (!FindShown(m_vLevels.size() - 1, &lstPath)) {
+        FitColumns();
         return;
+    }
 
     {
         const QSignalBlocker blocker(m_pTable);
+        // The rows are collected first and put into the table at once.
+        m_bCollectRows = true;
         FillTable(lstPath);
+        m_bCollectRows = false;
+        const int nFirst = m_pTable->rowCount();
+        m_pTable->setRowCount(nFirst + m_vCollectedRows.size());
+        for (int i = 0; i < m_vCollectedRows.size(); ++i)
+            SetRowItems(nFirst + i, m_vCollectedRows[i]);
+        m_vCollectedRows.clear();
     }
-    m_pTable->resizeColumnsToContents();
-    m_pTable->resizeRowsToContents();
+    FitColumns();
+    FitRows();
+}
+
+void CRedactorDialog::FitRows()
+{
+    // Every row to the height of its contents. With few rows the view
+    // measures every row. With many, the rows of single-line plain texts all
+    // take the height of the first such row, measured once; a row with a
+    // line break, an icon or a font of its own is measured on its own.
+    const int nRows = m_pTable->rowCount();
+    if (nRows <= 64) {
+        m_pTable->resizeRowsToContents();
+        return;
+    }
+    QVector<int> vOwnRows;
+    int nPlainRow = -1;
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        bool bOwn = false;
+        for (int nCol = 0; nCol < m_pTable->columnCount() && !bOwn; ++nCol) {
+            const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+            bOwn = pItem
+                && (pItem->text().contains(QLatin1Char('\n')) || !pItem->data(Qt::DecorationRole).isNull()
+                    || !pItem->data(Qt::FontRole).isNull() || !pItem->data(Qt::SizeHintRole).isNull());
+        }
+        if (bOwn)
+            vOwnRows.append(nRow);
+        else if (nPlainRow < 0)
+            nPlainRow = nRow;
+    }
+    if (nPlainRow >= 0) {
+        m_pTable->resizeRowToContents(nPlainRow);
+        const int nHeight = m_pTable->rowHeight(nPlainRow);
+        QHeaderView* pRows = m_pTable->verticalHeader();
+        pRows->setDefaultSectionSize(nHeight);
+        for (int nRow = 0; nRow < nRows; ++nRow)
+            pRows->resizeSection(nRow, nHeight);
+    }
+    for (int nRow : vOwnRows)
+        m_pTable->resizeRowToContents(nRow);
+}
+
+void CRedactorDialog::SetRowItems(int nRow, const QStringList& lstCells)
+{
+    for (int nCol = 0; nCol < lstCells.size(); ++nCol)
+        m_pTable->setItem(nRow, nCol, new QTableWidgetItem(lstCells[nCol]));
 }
 
 void CRedactorDialog::AppendRow(const QStringList& lstCells)
 {
+    if (m_bCollectRows) {
+        m_vCollectedRows.append(lstCells);
+        return;
+    }
     const int nRow = m_pTable->rowCount();
     m_pTable->insertRow(nRow);
-    for (int nCol = 0; nCol < lstCells.size(); ++nCol)
-        m_pTable->setItem(nRow, nCol, new QTableWidgetItem(lstCells[nCol]));
+    SetRowItems(nRow, lstCells);
 }
 
 QStringList CRedactorDialog::RowTexts(int nRow) const
@@ -254,6 +443,7 @@ void CRedactorDialog::AddTo(int nLevel)
         return;
     }
     AddRecord(lstParent, sName);
+    MarkEdited();
     level.pComboBox->addItem(sName);
     level.pComboBox->setCurrentIndex(level.pComboBox->count() - 1);
 }
@@ -269,6 +459,7 @@ void CRedactorDialog::DeleteFrom(int nLevel)
     if (!FindPicked(nLevel, &lstPath))
         return;
     RemoveRecord(lstPath);
+    MarkEdited();
     level.pComboBox->removeItem(level.pComboBox->currentIndex());
 }
 
@@ -295,6 +486,7 @@ void CRedactorDialog::Rename(int nLevel)
         return;
     }
     RenameRecord(lstPath << sOldName, sName);
+    MarkEdited();
 
     const QSignalBlocker blocker(level.pComboBox);
     const int nIdx = level.pComboBox->currentIndex();
@@ -321,11 +513,17 @@ void CRedactorDialog::slotComboChanged1(int) { RefreshLevel(0); }
 void CRedactorDialog::slotComboChanged2(int) { RefreshLevel(1); }
 void CRedactorDialog::slotComboChanged3(int) { RefreshLevel(2); }
 
-void CRedactorDialog::slotTableCellChanged(int, int)
+void CRedactorDialog::slotTableCellChanged(int nRow, int)
 {
     QStringList lstPath;
     if (!FindPicked(m_vLevels.size() - 1, &lstPath))
         return;
+    StoreTableRow(lstPath, nRow);
+    MarkEdited();
+}
+
+void CRedactorDialog::StoreTableRow(const QStringList& lstPath, int)
+{
     StoreTable(lstPath);
 }
 

@@ -33,6 +33,10 @@ public:
 
 public Q_SLOTS:
     void slotClickedOk();
+    // Escape, the window's close button and Cancel: when the working copy
+    // differs from what the editor was given, asks "Отменить все изменения?"
+    // first and stays open on No.
+    void reject() override;
 
     void slotAddToCombo1();
     void slotAddToCombo2();
@@ -90,12 +94,21 @@ protected:
     virtual void FillTable(const QStringList& lstPath) = 0;
     // Reads the table back into the record at the path.
     virtual void StoreTable(const QStringList& lstPath) = 0;
+    // Reads the table back after a cell of row nRow changed; the default
+    // reads the whole table (StoreTable). Editors with many rows store the
+    // one row.
+    virtual void StoreTableRow(const QStringList& lstPath, int nRow);
 
     // Asks for a name; the default is the toolkit's text input. nLevel
     // counts from 0.
     virtual bool AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName);
     // Whether a rename to the unchanged name is silently ignored.
     virtual bool IgnoresUnchangedRename(int nLevel) const;
+    // Whether the working copy differs from the records handed to SetData.
+    // Editors that keep a copy of what they were given compare all values
+    // (the shared editor templates do); the default answers whether any
+    // edit went through the editor since Populate (see MarkEdited).
+    virtual bool HasChanges() const;
     // Called whenever the table is emptied, for editors that show more of
     // the picked record than the table.
     virtual void ClearShown();
@@ -114,13 +127,20 @@ protected:
     void Inform(const QString& sText);
     // Shows the picked record of the last level anew.
     void RefreshLast();
-    // Table rows of plain text cells.
+    // Records that the working copy was changed; the shared operations (add,
+    // delete, rename, table edit) call it themselves.
+    void MarkEdited() { m_bEdited = true; }
+    // Table rows of plain text cells. While FillTable runs, the rows are
+    // collected and put into the table together when it returns.
     void AppendRow(const QStringList& lstCells);
     QStringList RowTexts(int nRow) const;
 
 private:
     void RefreshLevel(int nLevel);
     void ClearTable();
+    void FitColumns();
+    void FitRows();
+    void SetRowItems(int nRow, const QStringList& lstCells);
     void AddTo(int nLevel);
     void DeleteFrom(int nLevel);
     void Rename(int nLevel);
@@ -128,7 +148,17 @@ private:
     QVector<SLevel> m_vLevels;
     QTableWidget* m_pTable;
     QString m_sCaption;
+    bool m_bEdited;
+    bool m_bCollectRows;
+    QVector<QStringList> m_vCollectedRows;
 };
+
+// Asks for one line of text in the toolkit's input dialog, made wide enough
+// to show its title and label in full. False when the user cancelled.
+bool AskText(QWidget* pParent, const QString& sTitle, const QString& sLabel, const QString& sDefault,
+             QString* pText);
+// The width that an input dialog needs to show this title and label in full.
+int InputDialogWidth(const QWidget* pDialog, const QString& sTitle, const QString& sLabel);
 
 // Places the window in the middle of the available area of the screen that
 // shows the parent (or of the primary screen), keeping its size.

@@ -39,6 +39,15 @@ public:
             (record.*m_vColumns[i].pSet)(lstCells[int(i)]);
     }
 
+    // Whether the two records hold the same text in every column.
+    bool SameValues(const TRecord& a, const TRecord& b) const
+    {
+        for (const SColumn& column : m_vColumns)
+            if ((a.*column.pGet)() != (b.*column.pGet)())
+                return false;
+        return true;
+    }
+
 private:
     std::vector<SColumn> m_vColumns;
 };

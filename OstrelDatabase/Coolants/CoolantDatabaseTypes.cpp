@@ -181,7 +181,11 @@ CCoolantParams DefineCoolantParams(const TCoolants& setCoolants, const double& d
     if (sName.isEmpty())
         qDebug().noquote() << "ERROR: coolant type is empty AT:"
                            << "Coolants\\CoolantDatabaseTypes" << __LINE__;
-    TCoolants::const_iterator it = setCoolants.find(CCoolant(sName));
+    // One probe coolant serves every lookup: none is built and destroyed
+    // for each call.
+    static thread_local CCoolant s_probe;
+    s_probe.SetName(sName);
+    TCoolants::const_iterator it = setCoolants.find(s_probe);
     if (it == setCoolants.end())
         return CCoolantParams();
     return it->Interpolate(dTemp);

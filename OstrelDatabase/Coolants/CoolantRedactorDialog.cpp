@@ -2,8 +2,11 @@
 
 #include "Common/TypedNumber.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 
 namespace OstrelCoolantDatabase
@@ -11,6 +14,40 @@ namespace OstrelCoolantDatabase
 
 using OstrelCommonDatabase::ReadTypedInteger;
 using OstrelCommonDatabase::ReadTypedNumber;
+
+namespace
+{
+// A value as the table shows it: at least two decimals, and as many more as
+// it takes to read back the very same number (0.365 stays 0.365, 4182 shows
+// as 4182.00), so that reading the table back changes no value.
+QString ShownNumber(double dValue)
+{
+    if (dValue == 0.0)
+        dValue = 0.0;   // no "-0.00"
+    QString sText = QString::number(dValue, 'f', QLocale::FloatingPointShortest);
+    const int nPoint = sText.indexOf(QLatin1Char('.'));
+    const int nDecimals = nPoint < 0 ? 0 : sText.size() - nPoint - 1;
+    if (nPoint < 0)
+        sText += QLatin1Char('.');
+    if (nDecimals < 2)
+        sText += QString(2 - nDecimals, QLatin1Char('0'));
+    return sText;
+}
+
+bool SameValues(const CCoolantParams& a, const CCoolantParams& b)
+{
+    return a.GetTemp() == b.GetTemp() && a.GetC() == b.GetC() && a.GetRo() == b.GetRo()
+        && a.GetViscosity() == b.GetViscosity();
+}
+
+bool SameValues(const CCoolant& a, const CCoolant& b)
+{
+    return a.GetName() == b.GetName()
+        && std::equal(a.GetCoolantParams().begin(), a.GetCoolantParams().end(), b.GetCoolantParams().begin(),
+                      b.GetCoolantParams().end(),
+                      [](const CCoolantParams& x, const CCoolantParams& y) { return SameValues(x, y); });
+}
+} // namespace
 
 CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
     : CRedactorDialog(pParent)
@@ -30,6 +67,7 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
 void CCoolantRedactorDialog::SetData(const TCoolants& setCoolants)
 {
     m_setCoolants = setCoolants;
+    m_setGiven = setCoolants;
     Populate();
 }
 
@@ -69,29 +107,96 @@ void CCoolantRedactorDialog::RenameRecord(const QStringList& lstPath, const QStr
 
 void CCoolantRedactorDialog::FillTable(const QStringList& lstPath)
 {
+    m_vShownRows.clear();
     TCoolants::const_iterator it = m_setCoolants.find(CCoolant(lstPath.last()));
     if (it == m_setCoolants.end())
         return;
-    for (const CCoolantParams& params : it->GetCoolantParams()) {
+    m_vShownRows.assign(it->GetCoolantParams().begin(), it->GetCoolantParams().end());
+    for (const CCoolantParams& params : m_vShownRows) {
         AppendRow({ QString::number(params.GetTemp()),
-                    QString::number(params.GetC(), 'f', 2),
-                    QString::number(params.GetRo(), 'f', 2),
-                    QString::number(params.GetViscosity(), 'f', 2) });
+                    ShownNumber(params.GetC()),
+                    ShownNumber(params.GetRo()),
+                    ShownNumber(params.GetViscosity()) });
     }
+}
+
+CCoolantParams CCoolantRedactorDialog::RowEntry(int nRow) const
+{
+    const QStringList lstCells = RowTexts(nRow);
+    return CCoolantParams(ReadTypedInteger(lstCells.value(0)), ReadTypedNumber(lstCells.value(1)),
+                          ReadTypedNumber(lstCells.value(2)), ReadTypedNumber(lstCells.value(3)));
+}
+
+void CCoolantRedactorDialog::StoreShownRows(const QString& sName)
+{
+    // The entries are built anew from the rows as shown. The table keeps its
+    // rows as typed until it is shown again.
+    TCoolantParams setParams;
+    for (const CCoolantParams& params : m_vShownRows)
+        setParams.insert(setParams.end(), params);
+    TCoolants::iterator it = m_setCoolants.find(CCoolant(sName));
+    if (it == m_setCoolants.end())
+        return;
+    // The set orders coolants by name only, which stays as it is.
+    *const_cast<CCoolant*>(&*it) = CCoolant(sName, setParams);
 }
 
 void CCoolantRedactorDialog::StoreTable(const QStringList& lstPath)
 {
-    // The entries are built anew from the rows as shown; of two rows with
-    // the same temperature the upper one counts. The table keeps its rows
-    // as typed until it is shown again.
-    CCoolant coolant(lstPath.last());
-    for (int nRow = 0; nRow < m_pDataTableWidget->rowCount(); ++nRow) {
-        const QStringList lstCells = RowTexts(nRow);
-        coolant.InsertCoolantParams(CCoolantParams(ReadTypedInteger(lstCells.value(0)), ReadTypedNumber(lstCells.value(1)),
-                                                   ReadTypedNumber(lstCells.value(2)), ReadTypedNumber(lstCells.value(3))));
+    m_vShownRows.clear();
+    for (int nRow = 0; nRow < m_pDataTableWidget->rowCount(); ++nRow)
+        m_vShownRows.push_back(RowEntry(nRow));
+    StoreShownRows(lstPath.last());
+}
+
+void CCoolantRedactorDialog::StoreTableRow(const QStringList& lstPath, int nRow)
+{
+    if (int(m_vShownRows.size()) != m_pDataTableWidget->rowCount() || nRow < 0
+        || nRow >= int(m_vShownRows.size())) {
+        StoreTable(lstPath);
+        return;
     }
-    Replace(lstPath.last(), coolant);
+    TCoolants::iterator it = m_setCoolants.find(CCoolant(lstPath.last()));
+    if (it == m_setCoolants.end())
+        return;
+    // Neither the coolant's name nor an entry's temperature, which order the
+    // sets, is changed in place.
+    CCoolant& coolant = const_cast<CCoolant&>(*it);
+
+    // The entries stay those of the upper row of each temperature; only the
+    // two temperatures of this row, the old and the new, can change.
+    const CCoolantParams entry = RowEntry(nRow);
+    const int nOldTemp = m_vShownRows[size_t(nRow)].GetTemp();
+    m_vShownRows[size_t(nRow)] = entry;
+    const auto firstRow = [this](int nTemp, int nFrom, int nTo) {
+        for (int i = nFrom; i < nTo; ++i)
+            if (m_vShownRows[size_t(i)].GetTemp() == nTemp)
+                return i;
+        return -1;
+    };
+    if (entry.GetTemp() != nOldTemp && firstRow(nOldTemp, 0, nRow) < 0) {
+        // This row gave the old temperature's entry: the next row with that
+        // temperature gives it now, if there is one.
+        coolant.DeleteCoolantParams(CCoolantParams(nOldTemp, 0.0, 0.0, 0.0));
+        const int nNext = firstRow(nOldTemp, nRow + 1, int(m_vShownRows.size()));
+        if (nNext >= 0)
+            coolant.InsertCoolantParams(m_vShownRows[size_t(nNext)]);
+    }
+    if (firstRow(entry.GetTemp(), 0, nRow) < 0) {
+        if (CCoolantParams* pParams = coolant.FindCoolantParams(entry.GetTemp())) {
+            pParams->SetC(entry.GetC());
+            pParams->SetRo(entry.GetRo());
+            pParams->SetViscosity(entry.GetViscosity());
+        } else {
+            coolant.InsertCoolantParams(entry);
+        }
+    }
+}
+
+bool CCoolantRedactorDialog::HasChanges() const
+{
+    return !std::equal(m_setCoolants.begin(), m_setCoolants.end(), m_setGiven.begin(), m_setGiven.end(),
+                       [](const CCoolant& a, const CCoolant& b) { return SameValues(a, b); });
 }
 
 void CCoolantRedactorDialog::slotAddToTable()
@@ -107,6 +212,7 @@ void CCoolantRedactorDialog::slotAddToTable()
     // The user then types the real temperature over the 0.
     coolant.InsertCoolantParams(CCoolantParams(0, 0.0, 0.0, 0.0));
     Replace(lstPath.last(), coolant);
+    MarkEdited();
     RefreshLast();
 }
 
@@ -124,6 +230,7 @@ void CCoolantRedactorDialog::slotDelToTable()
     if (const CCoolantParams* pParams = coolant.FindCoolantParams(nTemp))
         coolant.DeleteCoolantParams(*pParams);
     Replace(lstPath.last(), coolant);
+    MarkEdited();
     RefreshLast();
 }
 

@@ -5,6 +5,8 @@
 #include "CoolantDatabaseTypes.h"
 #include "ui_CoolantRedactorDialog.h"
 
+#include <vector>
+
 namespace OstrelCoolantDatabase
 {
 
@@ -32,13 +34,24 @@ protected:
     void RenameRecord(const QStringList& lstPath, const QString& sNewName) override;
     void FillTable(const QStringList& lstPath) override;
     void StoreTable(const QStringList& lstPath) override;
+    void StoreTableRow(const QStringList& lstPath, int nRow) override;
+    bool HasChanges() const override;
 
 private:
     // Replaces the coolant of that name by the changed copy.
     void Replace(const QString& sName, const CCoolant& coolant);
+    // The entry as row nRow of the table shows it.
+    CCoolantParams RowEntry(int nRow) const;
+    // Makes the coolant's entries those of the shown rows (m_vShownRows); of
+    // two rows with the same temperature the upper one counts.
+    void StoreShownRows(const QString& sName);
 
     TCoolants m_setCoolants;
     QString m_sTemperatureTaken;
+    TCoolants m_setGiven;       // as handed to SetData
+    // The entries as the table's rows show them, top to bottom, so that an
+    // edit of one cell reads that row only.
+    std::vector<CCoolantParams> m_vShownRows;
 };
 
 } // namespace OstrelCoolantDatabase

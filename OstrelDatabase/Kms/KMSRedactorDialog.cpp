@@ -290,6 +290,7 @@ void CKMSRedactorDialog::slotAddToTable()
     if (!pMark)
         return;
     pMark->InsertDup(CDup());
+    MarkEdited();
     RefreshLast();
 }
 
@@ -308,6 +309,7 @@ void CKMSRedactorDialog::slotDelToTable()
         return;
     }
     pMark->DeleteDup(DupNamed(sName));
+    MarkEdited();
     RefreshLast();
 }
 
@@ -320,6 +322,7 @@ void CKMSRedactorDialog::slotAddPicture()
     if (!AskPicture(&image))
         return;
     pMark->SetImage(image);
+    MarkEdited();
     ShowMarkSketch(image);
 }
 
@@ -329,6 +332,7 @@ void CKMSRedactorDialog::slotDelPicture()
     if (!pMark)
         return;
     pMark->SetImage(QByteArray());
+    MarkEdited();
     ShowMarkSketch(QByteArray());
 }
 

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void refusals();
     void typedRowGoesThroughHook();
     void deletingGroupDeletesItems();
+    void discardQuestion_data();
+    void discardQuestion();
 };
 
 void TestGroupedRedactor::showsGroupsAndItems()
@@ -244,6 +246,53 @@ void TestGroupedRedactor::deletingGroupDeletesItems()
     QCOMPARE(e.GetData()[0].GetName(), QStringLiteral("Пустая"));
     QCOMPARE(ComboTexts(e.pCombo1), QStringList(QStringLiteral("Пустая")));
     QCOMPARE(e.pCombo2->count(), 0);
+}
+
+void TestGroupedRedactor::discardQuestion_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("value typed") << "value" << true;
+    QTest::newRow("value typed back") << "same value" << false;
+    QTest::newRow("item renamed") << "rename item" << true;
+    QTest::newRow("group added") << "add group" << true;
+}
+
+// Cancel asks before the work is thrown away, only when the groups differ
+// from what the editor was given.
+void TestGroupedRedactor::discardQuestion()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    CTestRedactor e;
+    e.SetData(TwoGroups());
+    e.show();
+    CDialogAnswerer answerer;
+    if (change == QLatin1String("value")) {
+        TypeIntoCell(e.pTable, 0, 0, QStringLiteral("1700"));
+    } else if (change == QLatin1String("same value")) {
+        TypeIntoCell(e.pTable, 0, 0, QStringLiteral("1700"));
+        TypeIntoCell(e.pTable, 0, 0, QStringLiteral("1800"));
+    } else if (change == QLatin1String("rename item")) {
+        answerer.Input(QStringLiteral("Керамический"));
+        e.buttons[1].pMod->click();
+    } else if (change == QLatin1String("add group")) {
+        answerer.Input(QStringLiteral("Бетон"));
+        e.buttons[0].pAdd->click();
+    }
+    const int nSeen = answerer.Seen().size();
+    if (asked)
+        answerer.Message(QMessageBox::No).Message(QMessageBox::Yes);
+    e.reject();
+    QCOMPARE(e.isVisible(), asked);
+    if (asked) {
+        QCOMPARE(answerer.Seen().at(nSeen).sText, QStringLiteral("Отменить все изменения?"));
+        e.reject();
+    }
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), nSeen + (asked ? 2 : 0));
+    QVERIFY(!e.isVisible());
 }
 
 QTEST_MAIN(TestGroupedRedactor)

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 using OstrelCommonDatabase::COstrelCommonDatabaseManager;
 using OstrelInterfaces::IOstrelCommonDatabase;

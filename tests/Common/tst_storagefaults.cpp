@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include <csignal>
 #include <functional>
@@ -121,9 +121,9 @@ SSubject Kms()
                QStringLiteral("DevicesHeatingImage"), QStringLiteral("Image"), QStringLiteral("Comment") },
              "OstrelKmsDatabase::CKMSRedactorDialog",
              [] { return new CKmsDatabase(); },
-             [](IOstrelCommonDatabase& db, int n) {
+             [](IOstrelCommonDatabase& db, int nFirst, int n) {
                  // Each category with one device, one mark and one row.
-                 for (int i = 0; i < n; ++i) {
+                 for (int i = nFirst; i < nFirst + n; ++i) {
                      const CDevicesHeatingSubName mark(
                          QStringLiteral("М-%1").arg(i),
                          { CDup(QStringLiteral("15"), 0.5 + i, QByteArray("BM\x01\x02", 4), QStringLiteral("к")) },
@@ -149,9 +149,9 @@ SSubject Materials()
                QStringLiteral("K1"), QStringLiteral("K2") },
              "OstrelMaterialDatabase::CMaterialRedactorDialog",
              [] { return new CMaterialDatabase(); },
-             [](IOstrelCommonDatabase& db, int n) {
-                 CMaterialGroup group(QStringLiteral("Группа"));
-                 for (int i = 0; i < n; ++i)
+             [](IOstrelCommonDatabase& db, int nFirst, int n) {
+                 CMaterialGroup group(QStringLiteral("Группа %1").arg(nFirst));
+                 for (int i = nFirst; i < nFirst + n; ++i)
                      group.InsertMaterial(CMaterial(QStringLiteral("Материал %1").arg(i), QString::number(1000 + i),
                                                     QStringLiteral("0.81")));
                  static_cast<CMaterialDatabase&>(db).InsertMaterialGroup(group);

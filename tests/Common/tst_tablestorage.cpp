@@ -2,7 +2,7 @@
 #include "FileFaults.h"
 #include "TestDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 using OstrelCommonDatabase::CLoadState;
 using OstrelCommonDatabase::CStorageTransaction;

@@ -370,12 +370,17 @@ void TestConsumerRedactor::showContent()
 
     CDialogAnswerer answerer;
     QString sTitle;
+    QString sQuestion;
     answerer.Modal("OstrelConsumerDatabase::CConsumerRedactorDialog", [&](QWidget* pEditor) {
         sTitle = pEditor->windowTitle();
         CDialogAnswerer inner;
         inner.Input(QStringLiteral("Бани"));
         pEditor->findChild<QPushButton*>(QStringLiteral("m_pAdd1"))->click();
+        // The changed work is thrown away only after a Yes.
+        if (!ok)
+            inner.Message(QMessageBox::Yes);
         pEditor->findChild<QPushButton*>(QLatin1String(ok ? "m_pOKBtn" : "m_pCancelBtn"))->click();
+        sQuestion = inner.Seen().value(1).sText;
     });
     if (readOnly)
         answerer.Message(QMessageBox::Ok);
@@ -383,6 +388,7 @@ void TestConsumerRedactor::showContent()
 
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(sTitle, QStringLiteral("Диалоговое окно редактирования базы \"Потребители\""));
+    QCOMPARE(sQuestion, ok ? QString() : QStringLiteral("Отменить все изменения?"));
     QCOMPARE(Names(db.GetConsumers()), ok ? Names(Sample()) << QStringLiteral("Бани") : Names(Sample()));
     const QList<QVariantList> after = file.Rows(QStringLiteral("CONSUMERS"), { QStringLiteral("Category"),
                                                                             QStringLiteral("SubCategory") });

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -5,10 +5,11 @@
 #include "WidgetDriver.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelCoolantDatabase;
 using namespace WidgetDriver;
@@ -68,7 +69,12 @@ private Q_SLOTS:
     void showsEntriesInRisingTemperature();
     void addRow();
     void editedTemperatureClash();
-    void editKeepsTwoDecimals();
+    void shownValues_data();
+    void shownValues();
+    void typedValues();
+    void manyRowsLookAsMeasuredByTheView_data();
+    void manyRowsLookAsMeasuredByTheView();
+    void editsAmongManyRows();
     void deleteRow();
     void newCoolantAtEndUntilReopened();
     void renameKeepsEntries();
@@ -95,9 +101,9 @@ void TestCoolantRedactor::showsEntriesInRisingTemperature()
     SEditor e(SampleCoolants());
     QCOMPARE(ComboTexts(e.pCombo), QStringList({ QStringLiteral("Вода"), QStringLiteral("Пропиленгликоль 30%") }));
     QCOMPARE(e.Table(), QList<QStringList>({
-        { QStringLiteral("10"), QStringLiteral("4191.00"), QStringLiteral("999.70"), QStringLiteral("1.31") },
-        { QStringLiteral("20"), QStringLiteral("4182.00"), QStringLiteral("998.20"), QStringLiteral("1.00") },
-        { QStringLiteral("50"), QStringLiteral("4181.00"), QStringLiteral("988.00"), QStringLiteral("0.55") } }));
+        { QStringLiteral("10"), QStringLiteral("4191.00"), QStringLiteral("999.70"), QStringLiteral("1.306") },
+        { QStringLiteral("20"), QStringLiteral("4182.00"), QStringLiteral("998.20"), QStringLiteral("1.004") },
+        { QStringLiteral("50"), QStringLiteral("4181.00"), QStringLiteral("988.00"), QStringLiteral("0.553") } }));
     e.pCombo->setCurrentIndex(1);
     QCOMPARE(e.Table(), QList<QStringList>({
         { QStringLiteral("-10"), QStringLiteral("3500.00"), QStringLiteral("1060.00"), QStringLiteral("9.50") } }));
@@ -142,14 +148,46 @@ void TestCoolantRedactor::editedTemperatureClash()
     QCOMPARE(e.pTable->rowCount(), 2);
 }
 
-void TestCoolantRedactor::editKeepsTwoDecimals()
+void TestCoolantRedactor::shownValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("three decimals") << 0.365 << QStringLiteral("0.365");
+    QTest::newRow("whole") << 4182.0 << QStringLiteral("4182.00");
+    QTest::newRow("one decimal") << 999.7 << QStringLiteral("999.70");
+    QTest::newRow("two decimals") << 1.25 << QStringLiteral("1.25");
+    QTest::newRow("many decimals") << 0.1 + 0.2 << QStringLiteral("0.30000000000000004");
+    QTest::newRow("small") << 0.0000001 << QStringLiteral("0.0000001");
+    QTest::newRow("large") << 123456789.125 << QStringLiteral("123456789.125");
+    QTest::newRow("negative") << -0.5 << QStringLiteral("-0.50");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("0.00");
+}
+
+// Every value is shown with the digits it needs, so that an edit of another
+// cell, which reads the whole table back, changes none of them.
+void TestCoolantRedactor::shownValues()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    TCoolantParams entries;
+    entries.insert(CCoolantParams(20, value, value, value));
+    entries.insert(CCoolantParams(30, 4180.0, 995.7, 0.801));
+    SEditor e({ CCoolant(QStringLiteral("Вода"), entries) });
+    QCOMPARE(e.Table().first(), QStringList({ QStringLiteral("20"), shown, shown, shown }));
+
+    TypeIntoCell(e.pTable, 1, 1, QStringLiteral("4181"));
+    const CCoolant& water = e.Coolant(QStringLiteral("Вода"));
+    QCOMPARE(water.FindCoolantParams(30)->GetC(), 4181.0);
+    QCOMPARE(water.FindCoolantParams(30)->GetViscosity(), 0.801);
+    const CCoolantParams* pEntry = water.FindCoolantParams(20);
+    QVERIFY(pEntry->GetC() == value && pEntry->GetRo() == value && pEntry->GetViscosity() == value);
+}
+
+void TestCoolantRedactor::typedValues()
 {
     SEditor e(SampleCoolants());
     TypeIntoCell(e.pTable, 0, 1, QStringLiteral("4190.5"));
-    const CCoolant& water = e.Coolant(QStringLiteral("Вода"));
-    QCOMPARE(water.FindCoolantParams(10)->GetC(), 4190.5);
-    QCOMPARE(water.FindCoolantParams(10)->GetViscosity(), 1.31);
-    QCOMPARE(water.FindCoolantParams(50)->GetViscosity(), 0.55);
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(10)->GetC(), 4190.5);
 
     // A decimal comma is a decimal point, blanks around are ignored.
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral(" 999,5 "));
@@ -158,6 +196,109 @@ void TestCoolantRedactor::editKeepsTwoDecimals()
     // Text that is no number reads as 0.
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral("много"));
     QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 0.0);
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(50)->GetViscosity(), 0.553);
+}
+
+void TestCoolantRedactor::manyRowsLookAsMeasuredByTheView_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("3 entries") << 3;
+    QTest::newRow("500 entries") << 500;
+}
+
+// However the table is filled and measured, columns and rows come out as the
+// view's own resizeColumnsToContents and resizeRowsToContents make them.
+void TestCoolantRedactor::manyRowsLookAsMeasuredByTheView()
+{
+    QFETCH(int, entries);
+    TCoolantParams params;
+    for (int i = 0; i < entries; ++i)
+        params.insert(CCoolantParams(i - 40, 4180.0 + i % 7, 999.0 - 0.001 * i, 1.0 + 0.0001 * (i % 13)));
+    // The widest values in the middle of the table.
+    params.erase(CCoolantParams(entries / 2 - 40, 0, 0, 0));
+    params.insert(CCoolantParams(entries / 2 - 40, 123456.789, 1000000.25, 0.000123456789));
+    SEditor e({ CCoolant(QStringLiteral("Вода"), params), CCoolant(QStringLiteral("Антифриз")) });
+    e.pCombo->setCurrentIndex(1);
+    QCOMPARE(e.pCombo->currentText(), QStringLiteral("Вода"));
+    const auto sizes = [&e] {
+        QList<int> lst;
+        for (int i = 0; i < e.pTable->columnCount(); ++i)
+            lst.append(e.pTable->columnWidth(i));
+        for (int i = 0; i < e.pTable->rowCount(); ++i)
+            lst.append(e.pTable->rowHeight(i));
+        return lst;
+    };
+    const QList<int> lstShown = sizes();
+    QCOMPARE(e.pTable->rowCount(), entries);
+    e.pTable->horizontalHeader()->setResizeContentsPrecision(-1);
+    e.pTable->verticalHeader()->setResizeContentsPrecision(-1);
+    e.pTable->resizeColumnsToContents();
+    e.pTable->resizeRowsToContents();
+    QCOMPARE(lstShown, sizes());
+
+    // The same after switching to a coolant without entries and back.
+    e.pCombo->setCurrentIndex(0);
+    QCOMPARE(e.pTable->rowCount(), 0);
+    e.pCombo->setCurrentIndex(1);
+    QCOMPARE(sizes(), lstShown);
+}
+
+// Edits in a long table: a value changes its entry only; a temperature
+// builds the entries anew, the upper of two rows with one temperature
+// counting.
+void TestCoolantRedactor::editsAmongManyRows()
+{
+    TCoolantParams params;
+    for (int i = 0; i < 200; ++i)
+        params.insert(CCoolantParams(i, 4000.0 + i, 1000.0 - i, 1.0));
+    SEditor e({ CCoolant(QStringLiteral("Вода"), params) });
+    const auto water = [&e] { return e.Coolant(QStringLiteral("Вода")); };
+
+    TypeIntoCell(e.pTable, 150, 2, QStringLiteral("777,5"));
+    QCOMPARE(water().FindCoolantParams(150)->GetRo(), 777.5);
+    QCOMPARE(water().FindCoolantParams(149)->GetRo(), 851.0);
+    QCOMPARE(water().GetCoolantParams().size(), size_t(200));
+
+    // Row 10 takes temperature 150: row 10 is the upper one and counts.
+    TypeIntoCell(e.pTable, 10, 0, QStringLiteral("150"));
+    QCOMPARE(water().GetCoolantParams().size(), size_t(199));
+    QVERIFY(!water().FindCoolantParams(10));
+    QCOMPARE(water().FindCoolantParams(150)->GetRo(), 990.0);
+    // A value typed in the lower row of that temperature changes nothing.
+    TypeIntoCell(e.pTable, 150, 2, QStringLiteral("555"));
+    QCOMPARE(water().FindCoolantParams(150)->GetRo(), 990.0);
+    // The upper row's values do.
+    TypeIntoCell(e.pTable, 10, 1, QStringLiteral("4321"));
+    QCOMPARE(water().FindCoolantParams(150)->GetC(), 4321.0);
+    // Row 10 back to 10 °C: the lower row's values, as typed, come back in.
+    TypeIntoCell(e.pTable, 10, 0, QStringLiteral("10"));
+    QCOMPARE(water().GetCoolantParams().size(), size_t(200));
+    QCOMPARE(water().FindCoolantParams(10)->GetC(), 4321.0);
+    QCOMPARE(water().FindCoolantParams(150)->GetRo(), 555.0);
+
+    // Many edits of temperatures and values, some clashing: the entries are
+    // always those the rows as shown give, the upper row of a temperature
+    // counting.
+    for (int i = 0; i < 60; ++i) {
+        const int nRow = (i * 37) % 200;
+        if (i % 3 == 0)
+            TypeIntoCell(e.pTable, nRow, 0, QString::number((i * 53) % 40));
+        else
+            TypeIntoCell(e.pTable, nRow, 1 + i % 3, QString::number(i));
+    }
+    TCoolantParams expected;
+    for (int nRow = 0; nRow < e.pTable->rowCount(); ++nRow) {
+        const QStringList lst = RowTexts(e.pTable, nRow);
+        expected.insert(CCoolantParams(lst[0].toInt(), lst[1].toDouble(), lst[2].toDouble(), lst[3].toDouble()));
+    }
+    QCOMPARE(water().GetCoolantParams().size(), expected.size());
+    for (const CCoolantParams& entry : expected) {
+        const CCoolantParams* pStored = water().FindCoolantParams(entry.GetTemp());
+        QVERIFY(pStored);
+        QVERIFY2(pStored->GetC() == entry.GetC() && pStored->GetRo() == entry.GetRo()
+                     && pStored->GetViscosity() == entry.GetViscosity(),
+                 qPrintable(QString::number(entry.GetTemp())));
+    }
 }
 
 void TestCoolantRedactor::deleteRow()
@@ -230,7 +371,7 @@ void TestCoolantRedactor::showContentSavesAcceptedEdit()
     loaded.LoadData();
     QCOMPARE(loaded.GetCoolants().size(), size_t(2));
     QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(10)->GetViscosity(), 1.3);
-    QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(50)->GetViscosity(), 0.55);
+    QCOMPARE(loaded.FindCoolant(QStringLiteral("Вода"))->FindCoolantParams(50)->GetViscosity(), 0.553);
 }
 
 QTEST_MAIN(TestCoolantRedactor)

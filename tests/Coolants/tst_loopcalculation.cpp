@@ -1,6 +1,6 @@
 #include "Coolants/LoopCalculation.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

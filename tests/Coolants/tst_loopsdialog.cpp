@@ -3,6 +3,7 @@
 #include "DialogAnswerer.h"
 #include "WidgetDriver.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -183,6 +184,8 @@ private Q_SLOTS:
     void formTexts_data();
     void formTexts();
     void formLayout();
+    void resultFields_data();
+    void resultFields();
     void initialisationShowsTheRecord();
     void proportionalSplitFollowsTyping();
     void loopLengthAboveLimit();
@@ -246,6 +249,36 @@ void TestLoopsDialog::formTexts()
     else
         sActual = pWidget->windowTitle();
     QCOMPARE(sActual, text);
+}
+
+void TestLoopsDialog::resultFields_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char* pszName : { "m_pLoopLenghtSumm", "m_pLoopHeatPressure", "m_pCoolantExpenditure",
+                                 "m_pCoolantVelocity", "m_pPressureLoss" })
+        QTest::newRow(pszName) << QString::fromLatin1(pszName);
+}
+
+// The calculated fields look read-only (grey, as the converter's result
+// field) and Tab passes them by.
+void TestLoopsDialog::resultFields()
+{
+    QFETCH(QString, field);
+    CLoopsDialog dialog;
+    QLineEdit* pEdit = Edit(&dialog, qPrintable(field));
+    QVERIFY(pEdit->isReadOnly());
+    QCOMPARE(pEdit->palette().color(QPalette::Active, QPalette::Base), QColor(211, 211, 211));
+    QCOMPARE(pEdit->palette().color(QPalette::Inactive, QPalette::Base), QColor(211, 211, 211));
+    QCOMPARE(pEdit->palette().color(QPalette::Disabled, QPalette::Base), QColor(236, 233, 216));
+    QVERIFY(!(pEdit->focusPolicy() & Qt::TabFocus));
+
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    Edit(&dialog, "m_pLoopLength")->setFocus();
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY2(QApplication::focusWidget() != pEdit, "reached by Tab");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 void TestLoopsDialog::formLayout()

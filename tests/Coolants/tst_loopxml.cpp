@@ -2,7 +2,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QtTest>
+#include <QTest>
 
 using OstrelCoolantDatabase::LoadData;
 using OstrelCoolantDatabase::SaveData;

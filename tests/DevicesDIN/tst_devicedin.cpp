@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelDeviceDINDatabase;
 using namespace WidgetDriver;

@@ -8,17 +8,23 @@
 #include "DialogAnswerer.h"
 #include "TestDatabase.h"
 
-#include <QInputDialog>
+#include "Pipes/PipeDatabase.h"
+
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-
-#include <QDir>
-#include <QFile>
+#include <QLibraryInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace
 {
@@ -44,9 +50,23 @@ class TestHost : public QObject
 private Q_SLOTS:
     void listsLibraryDatabases();
     void opensPickedDatabase();
+    void countFollowsTheEditor();
     void loopCalculation();
     void wallOfLayers();
+    void converterButton();
+    void russianStandardButtons();
 };
+
+namespace
+{
+QStringList RowTexts(const QTreeWidgetItem* pItem)
+{
+    QStringList lst;
+    for (int i = 0; i < pItem->columnCount(); ++i)
+        lst.append(pItem->text(i));
+    return lst;
+}
+} // namespace
 
 void TestHost::listsLibraryDatabases()
 {
@@ -54,19 +74,39 @@ void TestHost::listsLibraryDatabases()
     CHostRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = CreateDatabase(&registry);
     pManager->AddRef();
+    for (OstrelInterfaces::IOstrelCommonDatabase* pDatabase : registry.Databases())
+        pDatabase->LoadData();
     {
         CHostWindow window(registry);
         window.show();
         QTreeWidget* pList = window.DatabaseList();
-        QStringList lstRows;
+        QCOMPARE(pList->headerItem()->text(0), QStringLiteral("База данных"));
+        QCOMPARE(RowTexts(pList->headerItem()),
+                 QStringList({ QStringLiteral("База данных"), QStringLiteral("Содержимое"), QStringLiteral("Код"),
+                               QStringLiteral("Записей") }));
+        QList<QStringList> lstRows;
         for (int i = 0; i < pList->topLevelItemCount(); ++i)
-            lstRows.append(pList->topLevelItem(i)->text(0) + QLatin1Char('=') + pList->topLevelItem(i)->text(1));
-        QVERIFY2(lstRows.contains(QStringLiteral("Трубы=11")), qPrintable(lstRows.join(QLatin1Char(','))));
-        QCOMPARE(lstRows.first(), QStringLiteral("КМС=16"));
-        QVERIFY(lstRows.contains(QStringLiteral("Приборы_по_DIN=17")));
-        QVERIFY(lstRows.contains(QStringLiteral("Потребители=15")));
-        QVERIFY(lstRows.contains(QStringLiteral("Проемы=13")));
+            lstRows.append(RowTexts(pList->topLevelItem(i)));
+        QStringList lstNameIds;
+        for (const QStringList& lstRow : lstRows)
+            lstNameIds.append(lstRow.value(0) + QLatin1Char('=') + lstRow.value(2));
+        QCOMPARE(lstNameIds.first(), QStringLiteral("КМС=16"));
+        // Every database the library has today is counted.
+        for (const QStringList& lstRow : lstRows)
+            QVERIFY2(lstRow.value(3) == QLatin1String("0"), qPrintable(lstRow.join(QLatin1Char('|'))));
+        for (const char* pszNameId : { "Трубы=11", "Приборы_по_DIN=17", "Потребители=15", "Материалы=12", "Проемы=13" })
+            QVERIFY2(lstNameIds.contains(QString::fromUtf8(pszNameId)), qPrintable(lstNameIds.join(QLatin1Char(','))));
         QCOMPARE(lstRows.size(), registry.Databases().size());
+        // Read from an empty file: no records yet.
+        QVERIFY(lstRows.contains({ QStringLiteral("Трубы"),
+                                   QStringLiteral("Типы труб: диаметры, шероховатость, теплопроводность стенки"),
+                                   QStringLiteral("11"), QStringLiteral("0") }));
+        QVERIFY(lstRows.contains({ QStringLiteral("Теплоносители"),
+                                   QStringLiteral("Теплоносители: теплоёмкость, плотность, вязкость по температуре"),
+                                   QStringLiteral("14"), QStringLiteral("0") }));
+        QVERIFY(lstRows.contains({ QStringLiteral("Приборы_по_DIN"),
+                                   QStringLiteral("Санитарные приборы по DIN: давление, расход воды"),
+                                   QStringLiteral("17"), QStringLiteral("0") }));
         WidgetDriver::Grab(&window, QStringLiteral("host"));
     }
     pManager->Release();
@@ -93,6 +133,40 @@ void TestHost::opensPickedDatabase()
     QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::mouseDClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QCOMPARE(first.nShown, 1);
+    // A database class the host does not know: no count.
+    QCOMPARE(RowTexts(pList->topLevelItem(1)),
+             QStringList({ QStringLiteral("Приборы_по_DIN"), QStringLiteral("Санитарные приборы по DIN: давление, расход воды"),
+                           QStringLiteral("17"), QString() }));
+}
+
+// The count is shown anew after the database's editor was accepted.
+void TestHost::countFollowsTheEditor()
+{
+    using namespace OstrelPipeDatabase;
+    CTestDatabase file;
+    CPipeDatabase pipes;
+    pipes.InsertPipe(CPipe(QStringLiteral("Сталь 15")));
+    pipes.InsertPipe(CPipe(QStringLiteral("Медь 18")));
+    CHostRegistry registry;
+    registry.RegisterDatabase(&pipes);
+    CHostWindow window(registry);
+    window.show();
+    QTreeWidgetItem* pRow = window.DatabaseList()->topLevelItem(0);
+    QCOMPARE(pRow->text(3), QStringLiteral("2"));
+
+    CDialogAnswerer answerer;
+    answerer.Modal("OstrelPipeDatabase::CPipeRedactorDialog", [](QWidget* pEditor) {
+        // Clicked after this answer returns, so that the name can be given.
+        QMetaObject::invokeMethod(pEditor->findChild<QPushButton*>(QStringLiteral("m_pAdd1")), "click",
+                                  Qt::QueuedConnection);
+    });
+    answerer.Input(QStringLiteral("PE-X 20"));
+    answerer.Modal("OstrelPipeDatabase::CPipeRedactorDialog", [](QWidget* pEditor) {
+        pEditor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("m_pOpenBtn"))->click();
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(pRow->text(3), QStringLiteral("3"));
 }
 
 // The loop entry: coolant and temperature asked, the dialog accepted, the
@@ -119,26 +193,107 @@ void TestHost::loopCalculation()
         pDialog->setTextValue(QStringLiteral("Вода"));
         pDialog->accept();
     });
-    answerer.Modal("QInputDialog", [](QWidget* pWidget) {
+    QString sPrompt;
+    answerer.Modal("QInputDialog", [&sPrompt](QWidget* pWidget) {
         QInputDialog* pDialog = static_cast<QInputDialog*>(pWidget);
+        sPrompt = pDialog->labelText();
         pDialog->setDoubleValue(40.0);
         pDialog->accept();
     });
     answerer.Modal("OstrelCoolantDatabase::CLoopsDialog", [](QWidget* pDialog) {
         pDialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
-    answerer.Message(QMessageBox::Ok);
+    QList<QStringList> lstTable;
+    QString sHeading;
+    QString sRecord;
+    bool bRecordHidden = false;
+    answerer.Modal("CLoopResultDialog", [&](QWidget* pDialog) {
+        lstTable = WidgetDriver::TableTexts(pDialog->findChild<QTableWidget*>(QStringLiteral("m_pResultTable")));
+        sHeading = pDialog->findChild<QLabel*>()->text();
+        QPlainTextEdit* pRecord = pDialog->findChild<QPlainTextEdit*>(QStringLiteral("m_pRecordText"));
+        bRecordHidden = pRecord->isHidden();
+        pDialog->findChild<QPushButton*>(QStringLiteral("m_pDetailsBtn"))->click();
+        if (pRecord->isVisible())
+            sRecord = pRecord->toPlainText();
+        WidgetDriver::Grab(pDialog, QStringLiteral("host-loop-result"));
+        pDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
     window.findChild<QPushButton*>(QStringLiteral("m_pLoopBtn"))->click();
 
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(lstItems, QStringList({ QStringLiteral("Вода") }));
-    const QString sResult = answerer.Seen().last().sText;
-    QVERIFY2(sResult.startsWith(QStringLiteral("Петля рассчитана (Вода при 40 °C).")), qPrintable(sResult));
+    QCOMPARE(sPrompt, QStringLiteral("Расчётная температура, °C\n(свойства теплоносителя «Вода» заданы от 20 до 60 °C):"));
+    QCOMPARE(sHeading, QStringLiteral("Петля рассчитана: Вода при 40 °C."));
     // 60 m of loop split in proportion: 9 m in the edge zone at 110 W/m,
     // 51 m and the 4 m of leading sections at 70 W/m.
-    QVERIFY2(sResult.contains(QStringLiteral("Тепловая нагрузка: 4840.00 Вт")), qPrintable(sResult));
-    QVERIFY2(sResult.contains(QStringLiteral("<Loop ")), qPrintable(sResult));
-    QVERIFY(coolants.GetUserDialogParams().LoopPressureLoss > 0.0);
+    const TLoop& loop = coolants.GetUserDialogParams();
+    QVERIFY(loop.LoopPressureLoss > 0.0);
+    QCOMPARE(lstTable, QList<QStringList>({
+        { QStringLiteral("Суммарная длина петли"), QStringLiteral("64.00"), QStringLiteral("м") },
+        { QStringLiteral("Тепловая нагрузка на петлю"), QStringLiteral("4840.00"), QStringLiteral("Вт") },
+        { QStringLiteral("Расход теплоносителя"), QString::number(loop.Expenditure, 'f', 2), QStringLiteral("кг/с") },
+        { QStringLiteral("Скорость теплоносителя"), QString::number(loop.Velocity, 'f', 2), QStringLiteral("м/с") },
+        { QStringLiteral("Потери давления в петле"), QString::number(loop.LoopPressureLoss, 'f', 2),
+          QStringLiteral("Па") } }));
+    QVERIFY(bRecordHidden);
+    QVERIFY2(sRecord.startsWith(QStringLiteral("<Loop ")), qPrintable(sRecord));
+}
+
+// The converter is started from beside the host program.
+void TestHost::converterButton()
+{
+    CHostRegistry registry;
+    CHostWindow window(registry);
+    window.show();
+    QPushButton* pButton = window.findChild<QPushButton*>(QStringLiteral("m_pConverterBtn"));
+    QCOMPARE(pButton->text(), QStringLiteral("Конвертер величин"));
+    const QString sProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/unitconv");
+    const QString sMark = sProgram + QStringLiteral(".started");
+    QFile::remove(sProgram);
+    QFile::remove(sMark);
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    pButton->click();
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().first().sText, QStringLiteral("Конвертер величин не найден: %1").arg(sProgram));
+    QCOMPARE(answerer.Seen().first().icon, QMessageBox::Warning);
+
+    // A stand-in that leaves a mark when it runs.
+    QFile script(sProgram);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho started > \"$0.started\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    pButton->click();
+    QTRY_VERIFY(QFileInfo::exists(sMark));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QFile::remove(sProgram);
+    QFile::remove(sMark);
+}
+
+// Qt's own buttons speak Russian in the host.
+void TestHost::russianStandardButtons()
+{
+#if QT_VERSION_MAJOR >= 6
+    const QString sFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString sFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (!QFileInfo::exists(sFolder + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP(qPrintable(QStringLiteral("Qt's Russian translation is not installed in %1 "
+                                        "(Debian: qt6-translations-l10n or qttranslations5-l10n)").arg(sFolder)));
+    QVERIFY(InstallQtTranslation(*qApp));
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes
+                         | QDialogButtonBox::No);
+    const auto text = [&box](QDialogButtonBox::StandardButton button) {
+        return box.button(button)->text().remove(QLatin1Char('&'));
+    };
+    QCOMPARE(text(QDialogButtonBox::Cancel), QStringLiteral("Отмена"));
+    QCOMPARE(text(QDialogButtonBox::Yes), QStringLiteral("Да"));
+    QCOMPARE(text(QDialogButtonBox::No), QStringLiteral("Нет"));
+    // The same word in Latin or Cyrillic letters, as the translation has it.
+    QVERIFY(QStringList({ QStringLiteral("OK"), QStringLiteral("ОК") }).contains(text(QDialogButtonBox::Ok)));
 }
 
 // A wall built from the catalogue: a brick layer, an insulation layer under

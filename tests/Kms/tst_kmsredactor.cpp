@@ -841,13 +841,19 @@ void TestKmsRedactor::showContentCancelChangesNothing()
     const QList<QVariantList> before = file.Rows(QStringLiteral("KMS"), lstColumns);
 
     CDialogAnswerer answerer;
-    answerer.Modal("OstrelKmsDatabase::CKMSRedactorDialog", [](QWidget* pEditor) {
+    QString sQuestion;
+    answerer.Modal("OstrelKmsDatabase::CKMSRedactorDialog", [&sQuestion](QWidget* pEditor) {
         pEditor->findChild<QPushButton*>(QStringLiteral("m_pDelPicture"))->click();
         pEditor->findChild<QPushButton*>(QStringLiteral("m_pAddToTable"))->click();
+        // The changed work is thrown away only after a Yes.
+        CDialogAnswerer inner;
+        inner.Message(QMessageBox::Yes);
         pEditor->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+        sQuestion = inner.Seen().value(0).sText;
     });
     db.ShowContent();
     QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(sQuestion, QStringLiteral("Отменить все изменения?"));
     QCOMPARE(db.GetDevices()[0].GetDevicesHeatingContainer()[0].GetDevicesHeatingSubNameContainer()[0].GetImage(),
              Bmp(MarkSketch()));
     QCOMPARE(file.Rows(QStringLiteral("KMS"), lstColumns), before);

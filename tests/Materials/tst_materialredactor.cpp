@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
@@ -441,11 +442,14 @@ void TestMaterialRedactor::cancelChangesNothing()
     answerer.Modal(kEditorClass, [&sTitle](QWidget* pEditor) {
         sTitle = pEditor->windowTitle();
         PickAndTypeDensity(pEditor, QStringLiteral("Кирпич 1800"), QStringLiteral("1700"));
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+        // Queued, so that the answerer is free to answer the question that follows.
+        QTimer::singleShot(0, pEditor->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")), &QPushButton::click);
     });
-    answerer.Message(QMessageBox::Yes);   // a question about the changes, if one is asked
+    answerer.Message(QMessageBox::Yes);   // "Отменить все изменения?"
     db.ShowContent();
     QCOMPARE(sTitle, QStringLiteral("Диалоговое окно редактирования базы \"Материалы\""));
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().last().sText, QStringLiteral("Отменить все изменения?"));
     QCOMPARE(Lines(db.GetMaterialsGroups()), Lines(Catalogue()));
     QCOMPARE(file.TextRows(QStringLiteral("MATERIALS"), { QStringLiteral("MaterialName"), QStringLiteral("K1") }), before);
 }

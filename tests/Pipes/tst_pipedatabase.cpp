@@ -4,7 +4,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 using OstrelPipeDatabase::CPipe;
 using OstrelPipeDatabase::CPipeDatabase;

@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelPipeDatabase;
 using namespace WidgetDriver;
@@ -370,11 +370,16 @@ void TestPipeRedactor::showContentCancelChangesNothing()
         QTableWidget* pTable = pEditor->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
         pTable->item(0, 0)->setText(QStringLiteral("999"));
         pEditor->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"))->removeItem(0);
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))->click();
+        // Clicked after this answer returns, so that the question it brings
+        // up can be answered too.
+        QMetaObject::invokeMethod(pEditor->findChild<QPushButton*>(QStringLiteral("m_pCancelBtn")), "click",
+                                  Qt::QueuedConnection);
     });
+    answerer.Message(QMessageBox::Yes);
     db.ShowContent();
 
     QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().last().sText, QStringLiteral("Отменить все изменения?"));
     QCOMPARE(Names(db.GetPipes()), Names(ThreePipes()));
     QCOMPARE(db.GetPipes()[0].GetDOutside(), QStringLiteral("21.3"));
     QCOMPARE(file.Rows(QStringLiteral("PIPES"), { QStringLiteral("PipeType"), QStringLiteral("D_outside") }), before);

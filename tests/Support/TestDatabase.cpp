@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
 #include <QSqlError>
-#include <QtTest>
+#include <QTest>
 
 CTestDatabase::CTestDatabase()
 {

@@ -3,7 +3,7 @@
 #include "PhysicalUnits.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 class TestUnitCatalogue : public QObject
 {

@@ -2,7 +2,7 @@
 
 #include "UnitConversion.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

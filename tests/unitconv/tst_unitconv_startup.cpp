@@ -3,10 +3,15 @@
 #include "ConverterStartup.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QtTest>
+#include <QTest>
 
 class TestConverterStartup : public QObject
 {
@@ -16,6 +21,8 @@ private slots:
     void initTestCase();
     void ownPluginFolderFirst();
     void plastiqueWhereAvailable();
+    void russianStandardButtons_data();
+    void russianStandardButtons();
 
 private:
     QStringList m_lPathsBefore;
@@ -54,6 +61,37 @@ void TestConverterStartup::plastiqueWhereAvailable()
         QCOMPARE(QApplication::style()->objectName(), m_sStyleBefore);
         QCOMPARE(QApplication::palette(), m_paletteBefore);
     }
+}
+
+void TestConverterStartup::russianStandardButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << QString("Отмена");
+    QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << QString("Да");
+    QTest::newRow("No") << int(QDialogButtonBox::No) << QString("Нет");
+}
+
+// Qt's own buttons speak Russian like the rest of the window.
+void TestConverterStartup::russianStandardButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QString, text);
+#if QT_VERSION_MAJOR >= 6
+    const QString sFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString sFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (!QFileInfo::exists(sFolder + "/qtbase_ru.qm"))
+        QSKIP(qPrintable("Qt's Russian translation is not installed in " + sFolder
+                         + " (Debian: qt6-translations-l10n or qttranslations5-l10n)"));
+    const QDialogButtonBox::StandardButton standard = QDialogButtonBox::StandardButton(button);
+    QDialogButtonBox box(standard);
+    QCOMPARE(box.button(standard)->text().remove('&'), text);
+    // "OK" is the same word in Latin and Cyrillic letters; Qt's translation
+    // may keep either.
+    QDialogButtonBox okBox(QDialogButtonBox::Ok);
+    QVERIFY(QStringList({ "OK", "ОК" }).contains(okBox.button(QDialogButtonBox::Ok)->text().remove('&')));
 }
 
 QTEST_MAIN(TestConverterStartup)

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
