@@ -1,5 +1,6 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Climate/ClimateDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Pipes/PipeDatabase.h"
@@ -21,6 +22,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     , m_pRegistry(pRegistry)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
+    , m_pClimateDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
@@ -28,11 +30,13 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     // Creation and registration follow the same fixed order.
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
+    m_pClimateDatabase = new OstrelClimateDatabase::CClimateDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
         m_pCoolantDatabase,
+        m_pClimateDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -47,6 +51,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     // The connection stays open to the end of the process.
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
+    delete m_pClimateDatabase;
     delete m_pDeviceDINDatabase;
 }
 
