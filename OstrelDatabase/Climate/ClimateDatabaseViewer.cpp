@@ -216,10 +216,13 @@ void CClimateDatabaseViewer::FillTree(const TCountries& vCountries)
     if (pFirst)
         m_pTreeWidget->setCurrentItem(pFirst);
 
-    // The data may have been read anew since the pages were filled.
-    if (!CurrentSettlement())
-        SetCurrentPath(QStringList());
-    RefreshPage();
+    // The data may have been read anew since the pages were filled: they
+    // show the current settlement as it is now, or zeros when it is gone.
+    if (!m_lstCurrentSettlement.isEmpty()) {
+        if (!CurrentSettlement())
+            SetCurrentPath(QStringList());
+        RefreshPage();
+    }
 }
 
 void CClimateDatabaseViewer::ShowActionsFor(EItemKind eKind)
