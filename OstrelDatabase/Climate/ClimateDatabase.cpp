@@ -3,9 +3,9 @@
 #include "ClimateDatabaseViewer.h"
 #include "ClimateStorage.h"
 #include "Common/RecordTools.h"
+#include "Common/RunRedactor.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace OstrelClimateDatabase
 {
@@ -60,10 +60,7 @@ void CClimateDatabase::ShowContent()
     if (m_loadState.Failed()) {
         LoadData();
         if (m_loadState.Failed()) {
-            QMessageBox::critical(nullptr, QApplication::tr("Сообщение Ostrel. Модуль OstrelDatabase"),
-                                  QApplication::tr("Не удалось прочитать базу данных климатологии.\n%1")
-                                      .arg(m_loadState.Error()),
-                                  QMessageBox::Ok);
+            OstrelCommonDatabase::ReportLoadFailure(m_sName, m_loadState.Error());
             return;
         }
     }

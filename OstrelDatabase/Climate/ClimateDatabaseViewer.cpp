@@ -14,7 +14,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QSqlDatabase>
 
 namespace OstrelClimateDatabase
 {
@@ -693,21 +692,18 @@ bool CClimateDatabaseViewer::SaveChanges()
 {
     if (!m_pDatabase)
         return false;
-    const QString sFile = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
     if (!m_pDatabase->LoadState().AllowsSave()) {
         // What is in memory did not come from a complete read: writing it
-        // would lose the rows that could not be read.
-        Critical(QApplication::tr("Изменения не записаны: база данных климатологии не была прочитана "
-                                  "полностью из файла\n%1\n\n%2")
-                     .arg(sFile, m_pDatabase->LoadState().Error()));
+        // would wipe the rows that could not be read.
+        Critical(QApplication::tr("Изменения не записаны: база климатологии не была полностью прочитана "
+                                  "из файла, и запись стёрла бы непрочитанные данные.\n%1")
+                     .arg(m_pDatabase->LoadState().Error()));
         return false;
     }
     QString sError;
     if (!WriteClimateTables(m_pDatabase->GetCountries(), m_sColdSeasonTable, m_sWarmSeasonTable,
                             m_sTemperatureTable, m_sPressureTable, &sError)) {
-        Critical(QApplication::tr("Не удалось записать изменения в файл базы данных\n%1\n\n"
-                                  "Файл остался без изменений. Ошибка SQL: %2")
-                     .arg(sFile, sError));
+        Critical(QApplication::tr("Изменения не записаны, файл базы данных остался прежним.\n%1").arg(sError));
         return false;
     }
     QMessageBox::information(this, m_sCaption, m_sSaved, QMessageBox::Ok);
