@@ -2,7 +2,9 @@
 #include "Climate/ClimateDatabaseViewer.h"
 #include "Climate/ClimatePages.h"
 #include "ClimateTestData.h"
+#include "Common/TableStorage.h"
 #include "DialogAnswerer.h"
+#include "FileFaults.h"
 #include "TestDatabase.h"
 #include "WidgetDriver.h"
 
@@ -244,6 +246,7 @@ private Q_SLOTS:
     void reloadWhileShown();
     void escapeInPageClosesViewerNotTab();
     void showContentFromEmptyFileToSavedValues();
+    void failedReadKeepsStoredTables();
 };
 
 void TestClimateViewer::initTestCase()
@@ -1275,6 +1278,72 @@ void TestClimateViewer::showContentFromEmptyFileToSavedValues()
         reopened.Viewer()->reject();
     });
     reopened.ShowContent();
+}
+
+void TestClimateViewer::failedReadKeepsStoredTables()
+{
+    CTestDatabase file;
+    QVERIFY(FileFaults::Reopen(QStringLiteral("QSQLITE_BUSY_TIMEOUT=50")));
+    {
+        CClimateDatabase writer;
+        for (const CCountry& country : SampleCountries())
+            writer.InsertCountry(country);
+        writer.Viewer()->FillTree(writer.GetCountries());
+        CDialogAnswerer answerer;
+        answerer.Message(QMessageBox::Ok);
+        writer.Viewer()->findChild<QPushButton*>(QStringLiteral("m_pSaveChangesBtn"))->click();
+        QCOMPARE(answerer.Seen().size(), 1);
+    }
+    const QStringList lstColumns = { QStringLiteral("Name"), QStringLiteral("Jan") };
+    const QList<QVariantList> before = file.Rows(QStringLiteral("TABLE3"), lstColumns, QStringLiteral("rowid"));
+    QCOMPARE(before.size(), 8);
+
+    // Another program holds the file while the host reads it.
+    CClimateDatabase db;
+    db.InsertCountry(CCountry(QStringLiteral("В ПАМЯТИ")));
+    std::unique_ptr<FileFaults::CForeignLock> pLock(new FileFaults::CForeignLock(file.FilePath()));
+    QVERIFY(pLock->Held());
+    db.LoadData();
+    QVERIFY(db.LoadState().Failed());
+    QCOMPARE(Dump(db.GetCountries()), QStringList({ "В ПАМЯТИ" }));
+
+    // The viewer does not open on what was not read.
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    db.ShowContent();
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(answerer.Seen()[0].sText.contains(QStringLiteral("Не удалось прочитать таблицу TABLE1.")),
+             qPrintable(answerer.Seen()[0].sText));
+    QVERIFY(answerer.Seen()[0].sText.contains(file.FilePath()));
+
+    // Nor does its save write from memory while the failed read stands.
+    pLock->Release();
+    CClimateDatabaseViewer* pViewer = db.Viewer();
+    pViewer->FillTree(db.GetCountries());
+    pViewer->show();
+    answerer.Message(QMessageBox::Ok);
+    pViewer->findChild<QPushButton*>(QStringLiteral("m_pSaveChangesBtn"))->click();
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen()[1].icon, QMessageBox::Critical);
+    QVERIFY2(answerer.Seen()[1].sText.startsWith(QStringLiteral("Изменения не записаны")),
+             qPrintable(answerer.Seen()[1].sText));
+    pViewer->hide();
+    QCOMPARE(file.Rows(QStringLiteral("TABLE3"), lstColumns, QStringLiteral("rowid")), before);
+
+    // Once the file is free, opening reads it again and shows it.
+    pLock.reset();
+    bool bShown = false;
+    QTimer::singleShot(0, [&] {
+        QTreeWidget* pTree = pViewer->findChild<QTreeWidget*>(QStringLiteral("m_pTreeWidget"));
+        bShown = pTree->topLevelItemCount() == 3;
+        pViewer->reject();
+    });
+    db.ShowContent();
+    QVERIFY(bShown);
+    QVERIFY(!db.LoadState().Failed());
+    QCOMPARE(Dump(db.GetCountries()), QStringList({ "В ПАМЯТИ" }) + Dump(SampleCountries()));
 }
 
 QTEST_MAIN(TestClimateViewer)
