@@ -2,9 +2,9 @@
 #define CLIMATEDATABASE_H
 
 #include "Climate/ClimateDatabaseTypes.h"
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
-#include "Common/TableStorage.h"
 
 #include <QString>
 

@@ -9,7 +9,6 @@
 #include "WidgetDriver.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -251,19 +250,10 @@ private Q_SLOTS:
 
 void TestClimateViewer::initTestCase()
 {
-    // The images the viewer looks for beside the program.
-    const QString sDir = QCoreApplication::applicationDirPath() + QStringLiteral("/Images");
-    QDir().mkpath(sDir);
-    for (const QString& sIcon : { QStringLiteral("tree_country.png"), QStringLiteral("tree_region.png"),
-                                  QStringLiteral("tree_settlement.png") }) {
-        const QString sSource = QFINDTESTDATA(QStringLiteral("../../OstrelDatabase/Climate/Images/") + sIcon);
-        QVERIFY2(!sSource.isEmpty(), qPrintable(sIcon));
-        QFile::remove(sDir + QLatin1Char('/') + sIcon);
-        QVERIFY(QFile::copy(sSource, sDir + QLatin1Char('/') + sIcon));
-    }
-    const QString sOstrel = QFINDTESTDATA("../../host/Images/Ostrel.png");
-    QFile::remove(sDir + QStringLiteral("/Ostrel.png"));
-    QFile::copy(sOstrel, sDir + QStringLiteral("/Ostrel.png"));
+    // The build puts the images the viewer looks for beside the program.
+    const QString sDir = QCoreApplication::applicationDirPath() + QStringLiteral("/Images/");
+    for (const char* pszImage : { "tree_country.png", "tree_region.png", "tree_settlement.png", "Ostrel.png" })
+        QVERIFY2(QFile::exists(sDir + QLatin1String(pszImage)), pszImage);
 }
 
 void TestClimateViewer::form()
