@@ -1,8 +1,10 @@
 #include "OstrelCommonDatabaseManager.h"
 
 #include "Climate/ClimateDatabase.h"
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -20,9 +22,11 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
     , m_pClimateDatabase(nullptr)
+    , m_pConsumerDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
@@ -31,12 +35,16 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pClimateDatabase = new OstrelClimateDatabase::CClimateDatabase();
+    m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
         m_pCoolantDatabase,
         m_pClimateDatabase,
+        m_pConsumerDatabase,
+        m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -52,6 +60,8 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
     delete m_pClimateDatabase;
+    delete m_pConsumerDatabase;
+    delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }
 

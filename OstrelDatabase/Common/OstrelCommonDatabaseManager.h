@@ -6,9 +6,11 @@
 
 #include <QtGlobal>
 
+namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelClimateDatabase { class CClimateDatabase; }
+namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
@@ -35,9 +37,11 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
     OstrelClimateDatabase::CClimateDatabase* m_pClimateDatabase;
+    OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 
