@@ -5,6 +5,8 @@
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Embrasures/EmbrasureDatabase.h"
+#include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -22,28 +24,34 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pMaterialDatabase(nullptr)
     , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
     , m_pClimateDatabase(nullptr)
     , m_pConsumerDatabase(nullptr)
+    , m_pKmsDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
 
     // Creation and registration follow the same fixed order.
+    m_pKmsDatabase = new OstrelKmsDatabase::CKmsDatabase();
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pClimateDatabase = new OstrelClimateDatabase::CClimateDatabase();
     m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pMaterialDatabase = new OstrelMaterialDatabase::CMaterialDatabase();
     m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
+        m_pKmsDatabase,
         m_pPipeDatabase,
         m_pCoolantDatabase,
         m_pClimateDatabase,
         m_pConsumerDatabase,
+        m_pMaterialDatabase,
         m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
@@ -57,10 +65,12 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
 COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
 {
     // The connection stays open to the end of the process.
+    delete m_pKmsDatabase;
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
     delete m_pClimateDatabase;
     delete m_pConsumerDatabase;
+    delete m_pMaterialDatabase;
     delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }

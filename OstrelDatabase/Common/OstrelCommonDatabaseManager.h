@@ -7,11 +7,13 @@
 #include <QtGlobal>
 
 namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
+namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelClimateDatabase { class CClimateDatabase; }
 namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
+namespace OstrelKmsDatabase { class CKmsDatabase; }
 
 namespace OstrelCommonDatabase
 {
@@ -37,11 +39,13 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
     OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
     OstrelClimateDatabase::CClimateDatabase* m_pClimateDatabase;
     OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
+    OstrelKmsDatabase::CKmsDatabase* m_pKmsDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 

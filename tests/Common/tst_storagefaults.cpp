@@ -3,6 +3,8 @@
 
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 #include "Common/TableStorage.h"
 #include "DialogAnswerer.h"
@@ -99,6 +101,61 @@ SSubject DevicesDIN()
              } };
 }
 
+SSubject Kms()
+{
+    using namespace OstrelKmsDatabase;
+    return { QStringLiteral("KMS"),
+             { QStringLiteral("SortID"), QStringLiteral("CategoryName"), QStringLiteral("DevicesHeating"),
+               QStringLiteral("Number_Mark"), QStringLiteral("DUP"), QStringLiteral("KMS"),
+               QStringLiteral("DevicesHeatingImage"), QStringLiteral("Image"), QStringLiteral("Comment") },
+             "OstrelKmsDatabase::CKMSRedactorDialog",
+             [] { return new CKmsDatabase(); },
+             [](IOstrelCommonDatabase& db, int n) {
+                 // Each category with one device, one mark and one row.
+                 for (int i = 0; i < n; ++i) {
+                     const CDevicesHeatingSubName mark(
+                         QStringLiteral("М-%1").arg(i),
+                         { CDup(QStringLiteral("15"), 0.5 + i, QByteArray("BM\x01\x02", 4), QStringLiteral("к")) },
+                         QByteArray("BM\x03", 3));
+                     static_cast<CKmsDatabase&>(db).InsertDevices(
+                         CDevices(QStringLiteral("Категория %1").arg(i),
+                                  { CDevicesHeating(QStringLiteral("Прибор %1").arg(i), { mark }) }));
+                 }
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return int(static_cast<const CKmsDatabase&>(db).GetDevices().size());
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return static_cast<const CKmsDatabase&>(db).SaveDataToDataBase();
+             } };
+}
+
+SSubject Materials()
+{
+    using namespace OstrelMaterialDatabase;
+    return { QStringLiteral("MATERIALS"),
+             { QStringLiteral("SortID"), QStringLiteral("MaterialGroup"), QStringLiteral("MaterialName"),
+               QStringLiteral("K1"), QStringLiteral("K2") },
+             "OstrelMaterialDatabase::CMaterialRedactorDialog",
+             [] { return new CMaterialDatabase(); },
+             [](IOstrelCommonDatabase& db, int n) {
+                 CMaterialGroup group(QStringLiteral("Группа"));
+                 for (int i = 0; i < n; ++i)
+                     group.InsertMaterial(CMaterial(QStringLiteral("Материал %1").arg(i), QString::number(1000 + i),
+                                                    QStringLiteral("0.81")));
+                 static_cast<CMaterialDatabase&>(db).InsertMaterialGroup(group);
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 int nCount = 0;
+                 for (const CMaterialGroup& group : static_cast<const CMaterialDatabase&>(db).GetMaterialsGroups())
+                     nCount += int(group.GetMaterials().size());
+                 return nCount;
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return static_cast<const CMaterialDatabase&>(db).SaveDataToDataBase();
+             } };
+}
+
 const int kRows = 1000;
 const QString kEditorTitle = QStringLiteral("Редактор базы данных");
 
@@ -106,7 +163,9 @@ void AddSubjects(const std::function<void(const QByteArray&, const SSubject&)>& 
 {
     addRow("pipes", Pipes());
     addRow("coolants", Coolants());
+    addRow("materials", Materials());
     addRow("DIN devices", DevicesDIN());
+    addRow("local resistance", Kms());
 }
 
 // The stored table, as text, to compare before and after.
