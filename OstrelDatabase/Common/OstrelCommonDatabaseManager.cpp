@@ -8,10 +8,12 @@
 #include "Kms/KmsDatabase.h"
 #include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
+#include "TableStorage.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 namespace OstrelCommonDatabase
 {
@@ -94,10 +96,12 @@ void COstrelCommonDatabaseManager::OpenConnection()
     // Another program briefly holding the file makes us wait, not fail.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
+        // The usual cause is the file, not the driver: the box names both.
         QMessageBox box(QMessageBox::Critical,
                         QApplication::tr("Ошибка открытия базы данных!"),
-                        QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
-                                         "Возможно, отсутствует необходимый драйвер!"),
+                        DescribeStorageError(QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
+                                                              "Возможно, отсутствует необходимый драйвер!"),
+                                             db.lastError()),
                         QMessageBox::Cancel);
         box.setDefaultButton(static_cast<QPushButton*>(nullptr));
         box.exec();

@@ -168,7 +168,14 @@ void TestManager::unopenableFileShowsCriticalBox()
     QCOMPARE(answerer.Seen().size(), 1);
     const SDialogSeen& box = answerer.Seen().first();
     QCOMPARE(box.sTitle, QStringLiteral("Ошибка открытия базы данных!"));
-    QCOMPARE(box.sText, QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!"));
+    // The two texts, then the file and what SQLite said about it.
+    const QStringList lstLines = box.sText.split(QLatin1Char('\n'));
+    QCOMPARE(lstLines.mid(0, 2), QStringList({ QStringLiteral("Не удалось открыть соединение с базой SQLite."),
+                                               QStringLiteral("Возможно, отсутствует необходимый драйвер!") }));
+    QCOMPARE(lstLines.value(2), QStringLiteral("Файл: ") + OstrelCommonDatabase::DatabaseFilePath());
+    QCOMPARE(lstLines.value(3), QStringLiteral("Вероятная причина: файл не удаётся открыть: нет доступа к нему или к его папке."));
+    QVERIFY2(lstLines.value(4).startsWith(QStringLiteral("Ошибка SQLite: ")), qPrintable(box.sText));
+    QCOMPARE(lstLines.size(), 5);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QVERIFY(!box.bHasDefaultButton);
