@@ -1,5 +1,6 @@
 #include "HostWindow.h"
 
+#include "Climate/ClimateDatabase.h"
 #include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
@@ -61,6 +62,8 @@ QString DatabaseDescription(int nType)
 int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase)
 {
     // The library's classes are known by their exported type information.
+    if (auto pClimate = dynamic_cast<const OstrelClimateDatabase::CClimateDatabase*>(pDatabase))
+        return int(pClimate->GetCountries().size());
     if (auto pPipes = dynamic_cast<const OstrelPipeDatabase::CPipeDatabase*>(pDatabase))
         return int(pPipes->GetPipes().size());
     if (auto pCoolants = dynamic_cast<const OstrelCoolantDatabase::CCoolantDatabase*>(pDatabase))

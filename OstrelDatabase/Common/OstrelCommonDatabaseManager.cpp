@@ -1,5 +1,6 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Climate/ClimateDatabase.h"
 #include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
@@ -29,6 +30,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
+    , m_pClimateDatabase(nullptr)
     , m_pConsumerDatabase(nullptr)
     , m_pKmsDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
@@ -39,6 +41,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     m_pKmsDatabase = new OstrelKmsDatabase::CKmsDatabase();
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
+    m_pClimateDatabase = new OstrelClimateDatabase::CClimateDatabase();
     m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
     m_pMaterialDatabase = new OstrelMaterialDatabase::CMaterialDatabase();
     m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
@@ -48,6 +51,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
         m_pKmsDatabase,
         m_pPipeDatabase,
         m_pCoolantDatabase,
+        m_pClimateDatabase,
         m_pConsumerDatabase,
         m_pMaterialDatabase,
         m_pEmbrasureDatabase,
@@ -66,6 +70,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     delete m_pKmsDatabase;
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
+    delete m_pClimateDatabase;
     delete m_pConsumerDatabase;
     delete m_pMaterialDatabase;
     delete m_pEmbrasureDatabase;

@@ -10,6 +10,7 @@ namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
 namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
+namespace OstrelClimateDatabase { class CClimateDatabase; }
 namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 namespace OstrelKmsDatabase { class CKmsDatabase; }
@@ -42,6 +43,7 @@ private:
     OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
+    OstrelClimateDatabase::CClimateDatabase* m_pClimateDatabase;
     OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
     OstrelKmsDatabase::CKmsDatabase* m_pKmsDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;

@@ -105,10 +105,11 @@ void TestExports::createDatabaseByPlainName()
     CRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 15, 12, 13, 17 }));
-    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"), QStringLiteral("Проемы"),
-                                              QStringLiteral("Приборы_по_DIN") }));
+    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 10, 15, 12, 13, 17 }));
+    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("КМС"), QStringLiteral("Трубы"),
+                                              QStringLiteral("Теплоносители"), QStringLiteral("Климатология"),
+                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"),
+                                              QStringLiteral("Проемы"), QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
 }
@@ -207,6 +208,78 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
 
+    const QString sSettlement = QStringLiteral("OstrelClimateDatabase::CSettlement");
+    QTest::newRow("CSettlement") << members(sSettlement, {
+        QStringLiteral("CSettlement()"), QStringLiteral("CSettlement(QString const&)"),
+        QStringLiteral("CSettlement(OstrelClimateDatabase::CSettlement const&)"),
+        QStringLiteral("CSettlement(OstrelClimateDatabase::CSettlement&&)"),
+        QStringLiteral("operator=(OstrelClimateDatabase::CSettlement const&)"),
+        QStringLiteral("operator=(OstrelClimateDatabase::CSettlement&&)"), QStringLiteral("~CSettlement()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetColdSeasonParams() const"),
+        QStringLiteral("SetColdSeasonParams(OstrelClimateDatabase::TColdSeasonParams const&)"),
+        QStringLiteral("GetWarmSeasonParams() const"),
+        QStringLiteral("SetWarmSeasonParams(OstrelClimateDatabase::TWarmSeasonParams const&)"),
+        QStringLiteral("GetAverageMonthYearTemperature() const"),
+        QStringLiteral("SetAverageMonthYearTemperature(OstrelClimateDatabase::TAverageMonthYearTemperature const&)"),
+        QStringLiteral("GetAverageMonthYearPartialPressure() const"),
+        QStringLiteral("SetAverageMonthYearPartialPressure(OstrelClimateDatabase::TAverageMonthYearPartialPressure const&)"),
+        QStringLiteral("operator==(OstrelClimateDatabase::CSettlement const&) const"),
+        QStringLiteral("operator!=(OstrelClimateDatabase::CSettlement const&) const"),
+        QStringLiteral("operator<(OstrelClimateDatabase::CSettlement const&) const"),
+        QStringLiteral("operator>(OstrelClimateDatabase::CSettlement const&) const") }) << true;
+    QTest::newRow("CRegion") << members(QStringLiteral("OstrelClimateDatabase::CRegion"), {
+        QStringLiteral("CRegion()"), QStringLiteral("CRegion(QString const&)"),
+        QStringLiteral("CRegion(OstrelClimateDatabase::CRegion const&)"),
+        QStringLiteral("CRegion(OstrelClimateDatabase::CRegion&&)"),
+        QStringLiteral("operator=(OstrelClimateDatabase::CRegion const&)"), QStringLiteral("~CRegion()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetSettlements() const"),
+        QStringLiteral("SetSettlements(std::vector<OstrelClimateDatabase::CSettlement, "
+                       "std::allocator<OstrelClimateDatabase::CSettlement> > const&)"),
+        QStringLiteral("FindSettlement(QString const&)"), QStringLiteral("FindSettlement(QString const&) const"),
+        QStringLiteral("InsertSettlement(OstrelClimateDatabase::CSettlement const&)"),
+        QStringLiteral("DeleteSettlement(OstrelClimateDatabase::CSettlement const&)"),
+        QStringLiteral("operator==(OstrelClimateDatabase::CRegion const&) const"),
+        QStringLiteral("operator!=(OstrelClimateDatabase::CRegion const&) const"),
+        QStringLiteral("operator<(OstrelClimateDatabase::CRegion const&) const"),
+        QStringLiteral("operator>(OstrelClimateDatabase::CRegion const&) const") }) << true;
+    QTest::newRow("CCountry") << members(QStringLiteral("OstrelClimateDatabase::CCountry"), {
+        QStringLiteral("CCountry()"), QStringLiteral("CCountry(QString const&)"),
+        QStringLiteral("CCountry(OstrelClimateDatabase::CCountry const&)"),
+        QStringLiteral("CCountry(OstrelClimateDatabase::CCountry&&)"),
+        QStringLiteral("operator=(OstrelClimateDatabase::CCountry const&)"), QStringLiteral("~CCountry()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetRegions() const"),
+        QStringLiteral("SetRegions(std::vector<OstrelClimateDatabase::CRegion, "
+                       "std::allocator<OstrelClimateDatabase::CRegion> > const&)"),
+        QStringLiteral("FindRegion(QString const&)"), QStringLiteral("FindRegion(QString const&) const"),
+        QStringLiteral("InsertRegion(OstrelClimateDatabase::CRegion const&)"),
+        QStringLiteral("DeleteRegion(OstrelClimateDatabase::CRegion const&)"),
+        QStringLiteral("operator==(OstrelClimateDatabase::CCountry const&) const"),
+        QStringLiteral("operator!=(OstrelClimateDatabase::CCountry const&) const"),
+        QStringLiteral("operator<(OstrelClimateDatabase::CCountry const&) const"),
+        QStringLiteral("operator>(OstrelClimateDatabase::CCountry const&) const") }) << true;
+    QTest::newRow("CClimateDatabase") << members(QStringLiteral("OstrelClimateDatabase::CClimateDatabase"), {
+        QStringLiteral("CClimateDatabase()"), QStringLiteral("~CClimateDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("GetCountries() const"), QStringLiteral("FindCountry(QString const&)"),
+        QStringLiteral("FindCountry(QString const&) const"),
+        QStringLiteral("InsertCountry(OstrelClimateDatabase::CCountry const&)"),
+        QStringLiteral("DeleteCountry(OstrelClimateDatabase::CCountry const&)"),
+        QStringLiteral("FillCountryContainer(QString const&, QString const&, unsigned int const&, "
+                       "OstrelClimateDatabase::TColdSeasonParams const&, OstrelClimateDatabase::TWarmSeasonParams const&, "
+                       "OstrelClimateDatabase::TAverageMonthYearTemperature const&, "
+                       "OstrelClimateDatabase::TAverageMonthYearPartialPressure const&)") })
+        + QStringList(QStringLiteral("vtable for OstrelClimateDatabase::CClimateDatabase")) << true;
+    // The climate database writes its tables through its viewer: no
+    // SaveDataToDataBase; the viewer and its pages are not the host's.
+    QTest::newRow("climate hidden") << QStringList({
+        QStringLiteral("OstrelClimateDatabase::CClimateDatabase::SaveDataToDataBase() const"),
+        QStringLiteral("OstrelClimateDatabase::CClimateDatabaseViewer::FillTree(std::vector<OstrelClimateDatabase::CCountry, "
+                       "std::allocator<OstrelClimateDatabase::CCountry> > const&)"),
+        QStringLiteral("OstrelClimateDatabase::CColdSeasonDialog::ReadValues() const"),
+        QStringLiteral("OstrelClimateDatabase::WindDirectionFromText(QString const&)") }) << false;
     QTest::newRow("CMaterial") << members(QStringLiteral("OstrelMaterialDatabase::CMaterial"), {
         QStringLiteral("CMaterial()"), QStringLiteral("CMaterial(QString const&, QString const&, QString const&)"),
         QStringLiteral("CMaterial(OstrelMaterialDatabase::CMaterial const&)"),

@@ -13,10 +13,11 @@ using OstrelInterfaces::IOstrelHostRegistry;
 namespace
 {
 // The order in which the databases are created and handed to the host.
-const QList<int> kRegistrationOrder = { 16, 11, 14, 15, 12, 13, 17 };
+const QList<int> kRegistrationOrder = { 16, 11, 14, 10, 15, 12, 13, 17 };
 const QStringList kRegistrationNames = { QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"), QStringLiteral("Проемы"),
-                                              QStringLiteral("Приборы_по_DIN") };
+                                         QStringLiteral("Климатология"), QStringLiteral("Потребители"),
+                                         QStringLiteral("Материалы"), QStringLiteral("Проемы"),
+                                         QStringLiteral("Приборы_по_DIN") };
 
 class CRecordingRegistry : public IOstrelHostRegistry
 {

@@ -94,7 +94,8 @@ void TestHost::listsLibraryDatabases()
         // Every database the library has today is counted.
         for (const QStringList& lstRow : lstRows)
             QVERIFY2(lstRow.value(3) == QLatin1String("0"), qPrintable(lstRow.join(QLatin1Char('|'))));
-        for (const char* pszNameId : { "Трубы=11", "Приборы_по_DIN=17", "Потребители=15", "Материалы=12", "Проемы=13" })
+        for (const char* pszNameId : { "Трубы=11", "Приборы_по_DIN=17", "Потребители=15", "Материалы=12", "Проемы=13",
+                                  "Климатология=10" })
             QVERIFY2(lstNameIds.contains(QString::fromUtf8(pszNameId)), qPrintable(lstNameIds.join(QLatin1Char(','))));
         QCOMPARE(lstRows.size(), registry.Databases().size());
         // Read from an empty file: no records yet.
