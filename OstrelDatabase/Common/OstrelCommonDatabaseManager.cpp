@@ -1,7 +1,10 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
+#include "Kms/KmsDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -19,20 +22,29 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
+    , m_pConsumerDatabase(nullptr)
+    , m_pKmsDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
 
     // Creation and registration follow the same fixed order.
+    m_pKmsDatabase = new OstrelKmsDatabase::CKmsDatabase();
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
+    m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
+        m_pKmsDatabase,
         m_pPipeDatabase,
         m_pCoolantDatabase,
+        m_pConsumerDatabase,
+        m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -45,8 +57,11 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
 COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
 {
     // The connection stays open to the end of the process.
+    delete m_pKmsDatabase;
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
+    delete m_pConsumerDatabase;
+    delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }
 

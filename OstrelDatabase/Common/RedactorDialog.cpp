@@ -129,6 +129,10 @@ bool CRedactorDialog::IgnoresUnchangedRename(int) const
     return true;
 }
 
+void CRedactorDialog::ClearShown()
+{
+}
+
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
 {
     pPath->clear();
@@ -171,6 +175,7 @@ void CRedactorDialog::ClearTable()
     const QSignalBlocker blocker(m_pTable);
     while (m_pTable->rowCount() > 0)
         m_pTable->removeRow(m_pTable->rowCount() - 1);
+    ClearShown();
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)

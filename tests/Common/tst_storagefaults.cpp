@@ -3,6 +3,7 @@
 
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Kms/KmsDatabase.h"
 #include "Pipes/PipeDatabase.h"
 #include "Common/TableStorage.h"
 #include "DialogAnswerer.h"
@@ -99,6 +100,35 @@ SSubject DevicesDIN()
              } };
 }
 
+SSubject Kms()
+{
+    using namespace OstrelKmsDatabase;
+    return { QStringLiteral("KMS"),
+             { QStringLiteral("SortID"), QStringLiteral("CategoryName"), QStringLiteral("DevicesHeating"),
+               QStringLiteral("Number_Mark"), QStringLiteral("DUP"), QStringLiteral("KMS"),
+               QStringLiteral("DevicesHeatingImage"), QStringLiteral("Image"), QStringLiteral("Comment") },
+             "OstrelKmsDatabase::CKMSRedactorDialog",
+             [] { return new CKmsDatabase(); },
+             [](IOstrelCommonDatabase& db, int n) {
+                 // Each category with one device, one mark and one row.
+                 for (int i = 0; i < n; ++i) {
+                     const CDevicesHeatingSubName mark(
+                         QStringLiteral("М-%1").arg(i),
+                         { CDup(QStringLiteral("15"), 0.5 + i, QByteArray("BM\x01\x02", 4), QStringLiteral("к")) },
+                         QByteArray("BM\x03", 3));
+                     static_cast<CKmsDatabase&>(db).InsertDevices(
+                         CDevices(QStringLiteral("Категория %1").arg(i),
+                                  { CDevicesHeating(QStringLiteral("Прибор %1").arg(i), { mark }) }));
+                 }
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return int(static_cast<const CKmsDatabase&>(db).GetDevices().size());
+             },
+             [](const IOstrelCommonDatabase& db) {
+                 return static_cast<const CKmsDatabase&>(db).SaveDataToDataBase();
+             } };
+}
+
 const int kRows = 1000;
 const QString kEditorTitle = QStringLiteral("Редактор базы данных");
 
@@ -107,6 +137,7 @@ void AddSubjects(const std::function<void(const QByteArray&, const SSubject&)>& 
     addRow("pipes", Pipes());
     addRow("coolants", Coolants());
     addRow("DIN devices", DevicesDIN());
+    addRow("local resistance", Kms());
 }
 
 // The stored table, as text, to compare before and after.

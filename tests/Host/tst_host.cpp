@@ -56,7 +56,10 @@ void TestHost::listsLibraryDatabases()
         for (int i = 0; i < pList->topLevelItemCount(); ++i)
             lstRows.append(pList->topLevelItem(i)->text(0) + QLatin1Char('=') + pList->topLevelItem(i)->text(1));
         QVERIFY2(lstRows.contains(QStringLiteral("Трубы=11")), qPrintable(lstRows.join(QLatin1Char(','))));
+        QCOMPARE(lstRows.first(), QStringLiteral("КМС=16"));
         QVERIFY(lstRows.contains(QStringLiteral("Приборы_по_DIN=17")));
+        QVERIFY(lstRows.contains(QStringLiteral("Потребители=15")));
+        QVERIFY(lstRows.contains(QStringLiteral("Проемы=13")));
         QCOMPARE(lstRows.size(), registry.Databases().size());
         WidgetDriver::Grab(&window, QStringLiteral("host"));
     }
