@@ -4,15 +4,8 @@
 
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
-#include "Pipes/PipeDatabase.h"
-
-#if __has_include("Materials/MaterialDatabase.h")
 #include "Materials/MaterialDatabase.h"
-#define OSTREL_TEST_MATERIALS 1
-#elif __has_include("Materials/MaterialDatabaseTypes.h")
-#include "Materials/MaterialDatabaseTypes.h"
-#define OSTREL_TEST_MATERIALS 1
-#endif
+#include "Pipes/PipeDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -250,9 +243,6 @@ void TestSample::waterBetweenWholeDegrees()
 
 void TestSample::materials()
 {
-#ifndef OSTREL_TEST_MATERIALS
-    QSKIP("The material database is not part of this build yet");
-#else
     using namespace OstrelMaterialDatabase;
     CMaterialDatabase database;
     database.LoadData();
@@ -287,7 +277,6 @@ void TestSample::materials()
     const CMaterial* pConcrete = pGroup->FindMaterial(QStringLiteral("Керамзитобетон 1200"));
     QVERIFY(pConcrete);
     QCOMPARE(pConcrete->GetL(), QStringLiteral("0.44"));
-#endif
 }
 
 void TestSample::devices()
