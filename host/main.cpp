@@ -1,6 +1,7 @@
 // A small host program: loads the database library, registers its
 // databases, reads them and lets the user open each one.
 
+#include "FirstStart.h"
 #include "HostRegistry.h"
 #include "HostWindow.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     InstallQtTranslation(app);
+
+    // Before the library creates an empty database file: offer the sample.
+    HostFirstStart::OfferSample(HostFirstStart::DatabaseFile(), HostFirstStart::SampleFile());
 
     CHostRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = CreateDatabase(&registry);

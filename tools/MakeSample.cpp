@@ -1,0 +1,303 @@
+// Makes the sample reference database from the text tables kept in data/.
+//
+//     ostrel-make-sample <output.sqlite> <data directory>
+//
+// Every CSV file holds the rows of one table, in the order and in the row
+// kinds the table keeps them (a group row, then its items), with the table's
+// column names in the first line. An empty field is a value the row leaves
+// out. The tables are written the way the library writes them: SortID
+// numbered by SQLite, varchar columns, one insert per row. A row that does
+// not fit its table (wrong number of fields, a number that is no number, an
+// item before any group) stops the build with the file and line.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdio>
+
+namespace
+{
+
+enum EValueKind
+{
+    eText,      // free text
+    eNumberText,// a number, kept as the text written in the file
+    eInteger,   // bound as an integer
+    eDouble     // bound as a double
+};
+
+struct SColumn
+{
+    const char* pszName;
+    EValueKind kind;
+    bool bRequired;
+};
+
+struct STable
+{
+    const char* pszFile;
+    const char* pszTable;
+    const char* pszCreate;
+    // For a table of groups and items: the column only a group row fills.
+    const char* pszGroupColumn;
+    QList<SColumn> lstColumns;   // in the order of the file's header
+};
+
+const QList<STable>& Tables()
+{
+    static const QList<STable> tables = {
+        { "pipes.csv", "PIPES",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, PipeType varchar, D_outside varchar, "
+          "d_inside varchar, Roughness varchar, Lamda varchar)",
+          nullptr,
+          { { "PipeType", eText, true }, { "D_outside", eNumberText, false },
+            { "d_inside", eNumberText, false }, { "Roughness", eNumberText, false },
+            { "Lamda", eNumberText, false } } },
+        { "coolants.csv", "COOLANTS",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, Name varchar, T varchar, C varchar, "
+          "RO varchar, VZK varchar)",
+          "Name",
+          { { "Name", eText, true }, { "T", eInteger, true }, { "C", eDouble, true },
+            { "RO", eDouble, true }, { "VZK", eDouble, true } } },
+        { "materials.csv", "MATERIALS",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, MaterialGroup varchar, "
+          "MaterialName varchar, K1 varchar, K2 varchar)",
+          "MaterialGroup",
+          { { "MaterialGroup", eText, true }, { "MaterialName", eText, true },
+            { "K1", eNumberText, false }, { "K2", eNumberText, false } } },
+        { "devices_din.csv", "DEVICES_DIN",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, Type varchar, Pressure varchar, "
+          "ExpenditureCold varchar, ExpenditureHot varchar)",
+          nullptr,
+          { { "Type", eText, true }, { "Pressure", eNumberText, false },
+            { "ExpenditureCold", eNumberText, false }, { "ExpenditureHot", eNumberText, false } } },
+    };
+    return tables;
+}
+
+QString g_sError;
+
+bool Fail(const QString& sError)
+{
+    if (g_sError.isEmpty())
+        g_sError = sError;
+    return false;
+}
+
+// One line of CSV: fields separated by commas, a field in double quotes may
+// hold commas and doubled quotes.
+bool SplitCsvLine(const QString& sLine, QStringList& lstFields)
+{
+    lstFields.clear();
+    QString sField;
+    bool bQuoted = false;
+    bool bWasQuoted = false;
+    for (int i = 0; i < sLine.size(); ++i) {
+        const QChar ch = sLine.at(i);
+        if (bQuoted) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < sLine.size() && sLine.at(i + 1) == QLatin1Char('"')) {
+                    sField += ch;
+                    ++i;
+                } else {
+                    bQuoted = false;
+                }
+            } else {
+                sField += ch;
+            }
+        } else if (ch == QLatin1Char(',')) {
+            lstFields.append(sField);
+            sField.clear();
+            bWasQuoted = false;
+        } else if (ch == QLatin1Char('"') && sField.isEmpty() && !bWasQuoted) {
+            bQuoted = true;
+            bWasQuoted = true;
+        } else if (bWasQuoted) {
+            return false;   // text after a closing quote
+        } else {
+            sField += ch;
+        }
+    }
+    if (bQuoted)
+        return false;
+    lstFields.append(sField);
+    return true;
+}
+
+bool IsPlainNumber(const QString& sText)
+{
+    bool bOk = false;
+    sText.toDouble(&bOk);
+    return bOk && !sText.contains(QLatin1Char(' ')) && !sText.contains(QLatin1Char(','));
+}
+
+bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
+{
+    const QString sPath = QDir(sDataDir).filePath(QLatin1String(table.pszFile));
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+    QString sContent = QString::fromUtf8(file.readAll());
+    if (sContent.startsWith(QChar(0xFEFF)))
+        sContent.remove(0, 1);
+    const QStringList lstLines = sContent.split(QLatin1Char('\n'));
+
+    QStringList lstExpected;
+    for (const SColumn& column : table.lstColumns)
+        lstExpected.append(QLatin1String(column.pszName));
+
+    const QString sTable = QLatin1String(table.pszTable);
+    QSqlQuery query(db);
+    if (!query.exec(QLatin1String(table.pszCreate).arg(sTable)))
+        return Fail(QStringLiteral("%1: %2").arg(sTable, query.lastError().text()));
+
+    const int nGroupColumn = table.pszGroupColumn
+        ? lstExpected.indexOf(QLatin1String(table.pszGroupColumn)) : -1;
+    bool bHaveGroup = false;
+    bool bHeader = true;
+    int nRows = 0;
+    for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
+        QString sLine = lstLines.at(nLine);
+        if (sLine.endsWith(QLatin1Char('\r')))
+            sLine.chop(1);
+        const QString sWhere = QStringLiteral("%1:%2").arg(sPath).arg(nLine + 1);
+        if (sLine.trimmed().isEmpty())
+            continue;
+        QStringList lstFields;
+        if (!SplitCsvLine(sLine, lstFields))
+            return Fail(sWhere + QStringLiteral(": unbalanced quotes"));
+        if (bHeader) {
+            if (lstFields != lstExpected)
+                return Fail(sWhere + QStringLiteral(": the header must be ") + lstExpected.join(QLatin1Char(',')));
+            bHeader = false;
+            continue;
+        }
+        if (lstFields.size() != lstExpected.size())
+            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected")
+                                     .arg(lstFields.size()).arg(lstExpected.size()));
+
+        // Which columns this row fills.
+        QList<int> lstColumns;
+        const bool bGroupRow = nGroupColumn >= 0 && !lstFields.at(nGroupColumn).isEmpty();
+        for (int i = 0; i < lstFields.size(); ++i) {
+            if (bGroupRow) {
+                if (i != nGroupColumn && !lstFields.at(i).isEmpty())
+                    return Fail(sWhere + QStringLiteral(": a group row fills only ") + lstExpected.at(nGroupColumn));
+                if (i == nGroupColumn)
+                    lstColumns.append(i);
+            } else if (i != nGroupColumn) {
+                lstColumns.append(i);
+            }
+        }
+        if (bGroupRow)
+            bHaveGroup = true;
+        else if (nGroupColumn >= 0 && !bHaveGroup)
+            return Fail(sWhere + QStringLiteral(": an item before the first group row"));
+
+        QStringList lstNames;
+        QStringList lstPlaceholders;
+        for (int i : lstColumns) {
+            lstNames.append(lstExpected.at(i));
+            lstPlaceholders.append(QLatin1Char(':') + lstExpected.at(i));
+        }
+        if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)")
+                               .arg(sTable, lstNames.join(QStringLiteral(", ")),
+                                    lstPlaceholders.join(QStringLiteral(", ")))))
+            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
+        for (int i : lstColumns) {
+            const SColumn& column = table.lstColumns.at(i);
+            const QString& sValue = lstFields.at(i);
+            const QString sColumnWhere = sWhere + QStringLiteral(", ") + lstExpected.at(i);
+            if (sValue.isEmpty() && column.bRequired)
+                return Fail(sColumnWhere + QStringLiteral(": a value is required"));
+            // An empty text is written as an empty text, not as NULL, as
+            // the library writes an empty field of a record.
+            QVariant value;
+            bool bOk = true;
+            switch (column.kind) {
+            case eText:
+                value = sValue.isEmpty() ? QStringLiteral("") : sValue;
+                break;
+            case eNumberText:
+                bOk = sValue.isEmpty() || IsPlainNumber(sValue);
+                value = sValue.isEmpty() ? QStringLiteral("") : sValue;
+                break;
+            case eInteger:
+                value = sValue.toInt(&bOk);
+                break;
+            case eDouble:
+                bOk = IsPlainNumber(sValue);
+                value = sValue.toDouble();
+                break;
+            }
+            if (!bOk)
+                return Fail(sColumnWhere + QStringLiteral(": \"%1\" is not a number").arg(sValue));
+            query.bindValue(QLatin1Char(':') + lstExpected.at(i), value);
+        }
+        if (!query.exec())
+            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
+        ++nRows;
+    }
+    if (bHeader)
+        return Fail(sPath + QStringLiteral(": no header line"));
+    std::printf("%s: %d rows\n", table.pszTable, nRows);
+    return true;
+}
+
+bool MakeSample(const QString& sOutput, const QString& sDataDir)
+{
+    // Written beside the output and moved into place only when complete.
+    const QString sPartial = sOutput + QStringLiteral(".partial");
+    QFile::remove(sPartial);
+    bool bOk = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample"));
+        db.setDatabaseName(sPartial);
+        if (!db.open()) {
+            bOk = Fail(sPartial + QStringLiteral(": ") + db.lastError().text());
+        } else {
+            bOk = db.transaction() || Fail(db.lastError().text());
+            for (const STable& table : Tables()) {
+                if (bOk)
+                    bOk = WriteTable(table, sDataDir, db);
+            }
+            if (bOk)
+                bOk = db.commit() || Fail(db.lastError().text());
+            else
+                db.rollback();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sample"));
+    if (bOk) {
+        QFile::remove(sOutput);
+        if (!QFile::rename(sPartial, sOutput))
+            bOk = Fail(sOutput + QStringLiteral(": cannot move the finished file into place"));
+    }
+    if (!bOk)
+        QFile::remove(sPartial);
+    return bOk;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList lstArgs = app.arguments();
+    if (lstArgs.size() != 3) {
+        std::fprintf(stderr, "usage: ostrel-make-sample <output.sqlite> <data directory>\n");
+        return 2;
+    }
+    if (!MakeSample(lstArgs.at(1), lstArgs.at(2))) {
+        std::fprintf(stderr, "ostrel-make-sample: %s\n", qPrintable(g_sError));
+        return 1;
+    }
+    return 0;
+}
