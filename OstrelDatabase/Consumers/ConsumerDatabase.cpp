@@ -1,5 +1,6 @@
 #include "ConsumerDatabase.h"
 
+#include "Common/GroupedTable.h"
 #include "Common/RecordTools.h"
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
@@ -33,12 +34,7 @@ enum EColumn
     eExpenseHotWaterSupplyHourDevice,
     eExpenseSeparateDevices
 };
-// Empty texts are written as empty texts, not as NULL, which marks the
-// columns of the other row kind.
-QVariant Text(const QString& sText)
-{
-    return sText.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(sText);
-}
+using OstrelCommonDatabase::StoredText;
 } // namespace
 
 CConsumerDatabase::CConsumerDatabase()
@@ -74,35 +70,33 @@ void CConsumerDatabase::LoadData()
           QStringLiteral("ExpenseHotWaterSupplySecondDevice"),
           QStringLiteral("ExpenseHotWaterSupplyHourDevice"), QStringLiteral("ExpenseSeparateDevices") });
     TConsumers vConsumers;
-    QString sCurrent;
-    while (reader.Next()) {
-        const QString sCategory = reader.Text(eCategory);
-        if (!sCategory.isEmpty()) {
-            // A category row; a repeated one continues the category it names.
-            sCurrent = sCategory.trimmed();
-            if (!OstrelCommonDatabase::FindPointerByName(vConsumers, sCurrent))
-                vConsumers.push_back(CConsumer(sCurrent));
-            continue;
+    {
+        OstrelCommonDatabase::CGroupedRows<CConsumer, CSubCategory> rows(
+            vConsumers, &CConsumer::GetSubCategories, &CConsumer::InsertSubCategory, "ConsumerDatabase",
+            "Consumers\\ConsumerDatabaseTypes");
+        while (reader.Next()) {
+            const QString sCategory = reader.Text(eCategory);
+            if (!sCategory.isEmpty()) {
+                rows.AddGroupRow(sCategory);
+                continue;
+            }
+            CSubCategory subCategory(reader.Text(eSubCategory));
+            subCategory.SetUnit(reader.Text(eUnit));
+            subCategory.SetExpenseGeneral(reader.Text(eExpenseGeneral));
+            subCategory.SetExpenseHour(reader.Text(eExpenseHour));
+            subCategory.SetExpenseDayGeneral(reader.Text(eExpenseDayGeneral));
+            subCategory.SetExpenseHotWaterSupplyDay(reader.Text(eExpenseHotWaterSupplyDay));
+            subCategory.SetExpenseHourGeneral(reader.Text(eExpenseHourGeneral));
+            subCategory.SetExpenseHotWaterSupplyHour(reader.Text(eExpenseHotWaterSupplyHour));
+            subCategory.SetExpenseSecondDeviceGeneral(reader.Text(eExpenseSecondDeviceGeneral));
+            subCategory.SetExpenseHourDeviceGeneral(reader.Text(eExpenseHourDeviceGeneral));
+            subCategory.SetExpenseColdWaterSupplySecondDevice(reader.Text(eExpenseColdWaterSupplySecondDevice));
+            subCategory.SetExpenseColdWaterSupplyHourDevice(reader.Text(eExpenseColdWaterSupplyHourDevice));
+            subCategory.SetExpenseHotWaterSupplySecondDevice(reader.Text(eExpenseHotWaterSupplySecondDevice));
+            subCategory.SetExpenseHotWaterSupplyHourDevice(reader.Text(eExpenseHotWaterSupplyHourDevice));
+            subCategory.SetExpenseSeparateDevices(reader.Text(eExpenseSeparateDevices));
+            rows.AddItemRow(subCategory);
         }
-        CConsumer* pConsumer = OstrelCommonDatabase::FindPointerByName(vConsumers, sCurrent);
-        if (!pConsumer)
-            continue;   // a subcategory before any category
-        CSubCategory subCategory(reader.Text(eSubCategory));
-        subCategory.SetUnit(reader.Text(eUnit));
-        subCategory.SetExpenseGeneral(reader.Text(eExpenseGeneral));
-        subCategory.SetExpenseHour(reader.Text(eExpenseHour));
-        subCategory.SetExpenseDayGeneral(reader.Text(eExpenseDayGeneral));
-        subCategory.SetExpenseHotWaterSupplyDay(reader.Text(eExpenseHotWaterSupplyDay));
-        subCategory.SetExpenseHourGeneral(reader.Text(eExpenseHourGeneral));
-        subCategory.SetExpenseHotWaterSupplyHour(reader.Text(eExpenseHotWaterSupplyHour));
-        subCategory.SetExpenseSecondDeviceGeneral(reader.Text(eExpenseSecondDeviceGeneral));
-        subCategory.SetExpenseHourDeviceGeneral(reader.Text(eExpenseHourDeviceGeneral));
-        subCategory.SetExpenseColdWaterSupplySecondDevice(reader.Text(eExpenseColdWaterSupplySecondDevice));
-        subCategory.SetExpenseColdWaterSupplyHourDevice(reader.Text(eExpenseColdWaterSupplyHourDevice));
-        subCategory.SetExpenseHotWaterSupplySecondDevice(reader.Text(eExpenseHotWaterSupplySecondDevice));
-        subCategory.SetExpenseHotWaterSupplyHourDevice(reader.Text(eExpenseHotWaterSupplyHourDevice));
-        subCategory.SetExpenseSeparateDevices(reader.Text(eExpenseSeparateDevices));
-        AppendLoadedSubCategory(*pConsumer, subCategory);
     }
     // Only a complete read replaces the records.
     if (m_loadState.Take(reader))
@@ -133,31 +127,27 @@ bool CConsumerDatabase::SaveDataToDataBase() const
         ":ExpenseSecondDeviceGeneral, :ExpenseHourDeviceGeneral, :ExpenseColdWaterSupplySecondDevice, "
         ":ExpenseColdWaterSupplyHourDevice, :ExpenseHotWaterSupplySecondDevice, "
         ":ExpenseHotWaterSupplyHourDevice, :ExpenseSeparateDevices)");
-    for (const CConsumer& consumer : m_vConsumers) {
-        // An empty Category would make the row read as a subcategory row:
-        // the category would vanish and its subcategories join the one
-        // above. A single blank reads back as the empty name.
-        const QString sCategory = consumer.GetName().isEmpty() ? QStringLiteral(" ") : consumer.GetName();
-        writer.Insert(sInsertCategory, { { "Category", sCategory } });
-        for (const CSubCategory& sub : consumer.GetSubCategories()) {
-            writer.Insert(sInsertSubCategory,
-                          { { "SubCategory", Text(sub.GetName()) },
-                            { "Unit", Text(sub.GetUnit()) },
-                            { "ExpenseGeneral", Text(sub.GetExpenseGeneral()) },
-                            { "ExpenseHour", Text(sub.GetExpenseHour()) },
-                            { "ExpenseDayGeneral", Text(sub.GetExpenseDayGeneral()) },
-                            { "ExpenseHotWaterSupplyDay", Text(sub.GetExpenseHotWaterSupplyDay()) },
-                            { "ExpenseHourGeneral", Text(sub.GetExpenseHourGeneral()) },
-                            { "ExpenseHotWaterSupplyHour", Text(sub.GetExpenseHotWaterSupplyHour()) },
-                            { "ExpenseSecondDeviceGeneral", Text(sub.GetExpenseSecondDeviceGeneral()) },
-                            { "ExpenseHourDeviceGeneral", Text(sub.GetExpenseHourDeviceGeneral()) },
-                            { "ExpenseColdWaterSupplySecondDevice", Text(sub.GetExpenseColdWaterSupplySecondDevice()) },
-                            { "ExpenseColdWaterSupplyHourDevice", Text(sub.GetExpenseColdWaterSupplyHourDevice()) },
-                            { "ExpenseHotWaterSupplySecondDevice", Text(sub.GetExpenseHotWaterSupplySecondDevice()) },
-                            { "ExpenseHotWaterSupplyHourDevice", Text(sub.GetExpenseHotWaterSupplyHourDevice()) },
-                            { "ExpenseSeparateDevices", Text(sub.GetExpenseSeparateDevices()) } });
-        }
-    }
+    OstrelCommonDatabase::WriteGroupedRows(
+        writer, m_vConsumers, &CConsumer::GetSubCategories, sInsertCategory, "Category",
+        OstrelCommonDatabase::eEmptyGroupNameAsBlank,
+        [&sInsertSubCategory](OstrelCommonDatabase::CTableWriter& rowWriter, const CSubCategory& sub) {
+            rowWriter.Insert(sInsertSubCategory,
+                             { { "SubCategory", StoredText(sub.GetName()) },
+                               { "Unit", StoredText(sub.GetUnit()) },
+                               { "ExpenseGeneral", StoredText(sub.GetExpenseGeneral()) },
+                               { "ExpenseHour", StoredText(sub.GetExpenseHour()) },
+                               { "ExpenseDayGeneral", StoredText(sub.GetExpenseDayGeneral()) },
+                               { "ExpenseHotWaterSupplyDay", StoredText(sub.GetExpenseHotWaterSupplyDay()) },
+                               { "ExpenseHourGeneral", StoredText(sub.GetExpenseHourGeneral()) },
+                               { "ExpenseHotWaterSupplyHour", StoredText(sub.GetExpenseHotWaterSupplyHour()) },
+                               { "ExpenseSecondDeviceGeneral", StoredText(sub.GetExpenseSecondDeviceGeneral()) },
+                               { "ExpenseHourDeviceGeneral", StoredText(sub.GetExpenseHourDeviceGeneral()) },
+                               { "ExpenseColdWaterSupplySecondDevice", StoredText(sub.GetExpenseColdWaterSupplySecondDevice()) },
+                               { "ExpenseColdWaterSupplyHourDevice", StoredText(sub.GetExpenseColdWaterSupplyHourDevice()) },
+                               { "ExpenseHotWaterSupplySecondDevice", StoredText(sub.GetExpenseHotWaterSupplySecondDevice()) },
+                               { "ExpenseHotWaterSupplyHourDevice", StoredText(sub.GetExpenseHotWaterSupplyHourDevice()) },
+                               { "ExpenseSeparateDevices", StoredText(sub.GetExpenseSeparateDevices()) } });
+        });
     return writer.Finish();
 }
 

@@ -2,8 +2,6 @@
 
 #include "Common/RecordTools.h"
 
-#include <QtDebug>
-
 namespace OstrelConsumerDatabase
 {
 
@@ -112,15 +110,5 @@ bool CConsumer::operator==(const CConsumer& other) const { return m_sName == oth
 bool CConsumer::operator!=(const CConsumer& other) const { return m_sName != other.m_sName; }
 bool CConsumer::operator<(const CConsumer& other) const { return m_sName < other.m_sName; }
 bool CConsumer::operator>(const CConsumer& other) const { return m_sName > other.m_sName; }
-
-bool AppendLoadedSubCategory(CConsumer& consumer, const CSubCategory& subCategory)
-{
-    if (consumer.FindSubCategory(subCategory.GetName())) {
-        qDebug("ERROR loading ConsumerDatabase %s %d", "Consumers\\ConsumerDatabaseTypes", __LINE__);
-        return false;
-    }
-    consumer.InsertSubCategory(subCategory);
-    return true;
-}
 
 } // namespace OstrelConsumerDatabase

@@ -122,11 +122,6 @@ private:
 
 typedef std::vector<CConsumer> TConsumers;
 
-// Appends a subcategory read from the table to its category, unless the
-// category has one of that name already: then the row is dropped with a
-// line on the debug output. True when it was appended.
-bool AppendLoadedSubCategory(CConsumer& consumer, const CSubCategory& subCategory);
-
 } // namespace OstrelConsumerDatabase
 
 #endif // CONSUMERDATABASETYPES_H

@@ -1,5 +1,7 @@
 #include "ConsumerRedactorDialog.h"
 
+#include "Common/TwoLevelForm.h"
+
 namespace OstrelConsumerDatabase
 {
 
@@ -26,18 +28,20 @@ CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* pParent)
             { &CSubCategory::GetExpenseSeparateDevices, &CSubCategory::SetExpenseSeparateDevices } })
 {
     setupUi(this);
-    const SLevel categories = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
-                                tr("Добавление нового потребителя"), tr("Изменение потребителя"),
-                                tr("Категория с таким именем уже существует!"),
-                                tr("Не удалось найти категорию %1!"),
-                                tr("Подтверждаете удаление категории?") };
-    const SLevel subCategories = { m_pComboBox2, m_pAdd2, m_pDel2, m_pMod2,
-                                   tr("Добавление новой подкатегории"),
-                                   tr("Изменение подкатегории потребителя"),
-                                   tr("Подкатегория с таким именем уже существует!"),
-                                   tr("Не удалось найти подкатегорию %1!"),
-                                   tr("Подтверждаете удаление подкатегории?") };
-    SetupRedactor({ categories, subCategories }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
+    const OstrelCommonDatabase::SLevelTexts categories = {
+        tr("Добавление нового потребителя"), tr("Изменение потребителя"),
+        tr("Категория с таким именем уже существует!"),
+        tr("Не удалось найти категорию %1!"),
+        tr("Подтверждаете удаление категории?") };
+    const OstrelCommonDatabase::SLevelTexts subCategories = {
+        tr("Добавление новой подкатегории"),
+        tr("Изменение подкатегории потребителя"),
+        tr("Подкатегория с таким именем уже существует!"),
+        tr("Не удалось найти подкатегорию %1!"),
+        tr("Подтверждаете удаление подкатегории?") };
+    const Ui_CConsumerRedactorDialog& form = *this;
+    SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, categories, subCategories),
+                  m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
 }
 
 } // namespace OstrelConsumerDatabase

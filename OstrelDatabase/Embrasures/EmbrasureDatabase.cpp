@@ -1,5 +1,6 @@
 #include "EmbrasureDatabase.h"
 
+#include "Common/GroupedTable.h"
 #include "Common/RecordTools.h"
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
@@ -25,12 +26,7 @@ enum EColumn
     eHeatTransfer
 };
 
-// Empty texts are written as empty texts, not as NULL, which marks the
-// columns of the other row kind.
-QVariant Text(const QString& sText)
-{
-    return sText.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(sText);
-}
+using OstrelCommonDatabase::StoredText;
 } // namespace
 
 CEmbrasureDatabase::CEmbrasureDatabase()
@@ -60,24 +56,21 @@ void CEmbrasureDatabase::LoadData()
           QStringLiteral("Steklo"), QStringLiteral("D_vozduh1"), QStringLiteral("D_vozduh2"),
           QStringLiteral("D_vozduh3"), QStringLiteral("K_visoty"), QStringLiteral("K_teploperedachi") });
     TEmbrasureGroups vGroups;
-    QString sCurrent;
-    while (reader.Next()) {
-        const QString sGroup = reader.Text(eGroup);
-        const QString sType = reader.Text(eType);
-        if (!sGroup.isEmpty() && sType.isEmpty()) {
-            // A group row; a repeated one continues the group it names.
-            sCurrent = sGroup.trimmed();
-            if (!OstrelCommonDatabase::FindPointerByName(vGroups, sCurrent))
-                vGroups.push_back(CEmbrasureGroup(sCurrent));
-            continue;
+    {
+        OstrelCommonDatabase::CGroupedRows<CEmbrasureGroup, CEmbrasure> rows(
+            vGroups, &CEmbrasureGroup::GetEmbrasures, &CEmbrasureGroup::InsertEmbrasure, "EmbrasureDatabase",
+            "Embrasures\\EmbrasureDatabaseTypes");
+        while (reader.Next()) {
+            const QString sGroup = reader.Text(eGroup);
+            const QString sType = reader.Text(eType);
+            if (!sGroup.isEmpty() && sType.isEmpty()) {
+                rows.AddGroupRow(sGroup);
+                continue;
+            }
+            rows.AddItemRow(CEmbrasure(EmbrasureName(sType, reader.Text(eMaterial), reader.Text(eGlass)),
+                                       reader.Text(eDAir1), reader.Text(eDAir2), reader.Text(eDAir3),
+                                       reader.Text(eKHeight), reader.Text(eHeatTransfer)));
         }
-        CEmbrasureGroup* pGroup = OstrelCommonDatabase::FindPointerByName(vGroups, sCurrent);
-        if (!pGroup)
-            continue;   // an opening before any group
-        AppendLoadedEmbrasure(*pGroup,
-                              CEmbrasure(EmbrasureName(sType, reader.Text(eMaterial), reader.Text(eGlass)),
-                                         reader.Text(eDAir1), reader.Text(eDAir2), reader.Text(eDAir3),
-                                         reader.Text(eKHeight), reader.Text(eHeatTransfer)));
     }
     // Only a complete read replaces the records.
     if (m_loadState.Take(reader))
@@ -97,27 +90,24 @@ bool CEmbrasureDatabase::SaveDataToDataBase() const
         "INSERT INTO %1 (Typ, Material_perepleta, Steklo, D_vozduh1, D_vozduh2, D_vozduh3, K_visoty, "
         "K_teploperedachi) VALUES(:Typ, :Material_perepleta, :Steklo, :D_vozduh1, :D_vozduh2, :D_vozduh3, "
         ":K_visoty, :K_teploperedachi)");
-    for (const CEmbrasureGroup& group : m_vGroups) {
-        // An empty Typ_perekr would make the row read as an opening of the
-        // group above; a single blank reads back as the empty name.
-        const QString sGroup = group.GetName().isEmpty() ? QStringLiteral(" ") : group.GetName();
-        writer.Insert(sInsertGroup, { { "Typ_perekr", sGroup } });
-        for (const CEmbrasure& embrasure : group.GetEmbrasures()) {
+    OstrelCommonDatabase::WriteGroupedRows(
+        writer, m_vGroups, &CEmbrasureGroup::GetEmbrasures, sInsertGroup, "Typ_perekr",
+        OstrelCommonDatabase::eEmptyGroupNameAsBlank,
+        [&sInsertEmbrasure](OstrelCommonDatabase::CTableWriter& rowWriter, const CEmbrasure& embrasure) {
             // The editor builds names of three pieces; a name of another
             // shape cannot be stored in the three columns.
             const QStringList lstPieces = EmbrasureNamePieces(embrasure.GetName());
             if (lstPieces.size() != 3)
-                continue;
-            writer.Insert(sInsertEmbrasure, { { "Typ", lstPieces[0] },
-                                              { "Material_perepleta", lstPieces[1] },
-                                              { "Steklo", lstPieces[2] },
-                                              { "D_vozduh1", Text(embrasure.GetDAir1()) },
-                                              { "D_vozduh2", Text(embrasure.GetDAir2()) },
-                                              { "D_vozduh3", Text(embrasure.GetDAir3()) },
-                                              { "K_visoty", Text(embrasure.GetKHeight()) },
-                                              { "K_teploperedachi", Text(embrasure.GetHeatTransfer()) } });
-        }
-    }
+                return;
+            rowWriter.Insert(sInsertEmbrasure, { { "Typ", lstPieces[0] },
+                                                 { "Material_perepleta", lstPieces[1] },
+                                                 { "Steklo", lstPieces[2] },
+                                                 { "D_vozduh1", StoredText(embrasure.GetDAir1()) },
+                                                 { "D_vozduh2", StoredText(embrasure.GetDAir2()) },
+                                                 { "D_vozduh3", StoredText(embrasure.GetDAir3()) },
+                                                 { "K_visoty", StoredText(embrasure.GetKHeight()) },
+                                                 { "K_teploperedachi", StoredText(embrasure.GetHeatTransfer()) } });
+        });
     return writer.Finish();
 }
 

@@ -2,8 +2,6 @@
 
 #include "Common/RecordTools.h"
 
-#include <QtDebug>
-
 namespace OstrelEmbrasureDatabase
 {
 
@@ -99,16 +97,6 @@ QString EmbrasureName(const QString& sType, const QString& sMaterial, const QStr
 QStringList EmbrasureNamePieces(const QString& sName)
 {
     return sName.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-}
-
-bool AppendLoadedEmbrasure(CEmbrasureGroup& group, const CEmbrasure& embrasure)
-{
-    if (group.FindEmbrasure(embrasure.GetName())) {
-        qDebug("ERROR loading EmbrasureDatabase %s %d", "Embrasures\\EmbrasureDatabaseTypes", __LINE__);
-        return false;
-    }
-    group.InsertEmbrasure(embrasure);
-    return true;
 }
 
 } // namespace OstrelEmbrasureDatabase

@@ -107,11 +107,6 @@ QString EmbrasureName(const QString& sType, const QString& sMaterial, const QStr
 // the material and the glazing each after its blank.
 QStringList EmbrasureNamePieces(const QString& sName);
 
-// Appends an opening read from the table to its group, unless the group has
-// one of that name already: then the row is dropped with a line on the
-// debug output. True when it was appended.
-bool AppendLoadedEmbrasure(CEmbrasureGroup& group, const CEmbrasure& embrasure);
-
 } // namespace OstrelEmbrasureDatabase
 
 #endif // EMBRASUREDATABASETYPES_H

@@ -1,5 +1,6 @@
 #include "EmbrasureRedactorDialog.h"
 
+#include "Common/TwoLevelForm.h"
 #include "EmbrasureInputDialog.h"
 
 namespace OstrelEmbrasureDatabase
@@ -17,17 +18,19 @@ CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* pParent)
 {
     setupUi(this);
     m_pInputDialog = new CEmbrasureInputDialog(this);
-    const SLevel groups = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
-                            tr("Добавление нового типа проемов"), tr("Изменение типа группы проемов"),
-                            tr("Группа проемов с таким названием уже существует!"),
-                            tr("Не удалось найти группу проемов %1!"),
-                            tr("Подтверждаете удаление группы проемов?") };
-    const SLevel embrasures = { m_pComboBox2, m_pAdd2, m_pDel2, m_pMod2,
-                                tr("Добавление нового типа проема"), tr("Изменение проема"),
-                                tr("Проем с таким названием уже существует!"),
-                                tr("Не удалось найти проем %1!"),
-                                tr("Подтверждаете удаление проема?") };
-    SetupRedactor({ groups, embrasures }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
+    const OstrelCommonDatabase::SLevelTexts groups = {
+        tr("Добавление нового типа проемов"), tr("Изменение типа группы проемов"),
+        tr("Группа проемов с таким названием уже существует!"),
+        tr("Не удалось найти группу проемов %1!"),
+        tr("Подтверждаете удаление группы проемов?") };
+    const OstrelCommonDatabase::SLevelTexts embrasures = {
+        tr("Добавление нового типа проема"), tr("Изменение проема"),
+        tr("Проем с таким названием уже существует!"),
+        tr("Не удалось найти проем %1!"),
+        tr("Подтверждаете удаление проема?") };
+    const Ui_CEmbrasureRedactorDialog& form = *this;
+    SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, groups, embrasures),
+                  m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
 }
 
 CEmbrasureRedactorDialog::~CEmbrasureRedactorDialog()

@@ -1,5 +1,6 @@
 #include "MaterialDatabase.h"
 
+#include "Common/GroupedTable.h"
 #include "Common/RecordTools.h"
 #include "Common/RedactorDialog.h"
 #include "Common/RunRedactor.h"
@@ -66,14 +67,14 @@ bool CMaterialDatabase::SaveDataToDataBase() const
     const QString sInsertGroup = QApplication::tr("INSERT INTO %1 (MaterialGroup) VALUES(:MaterialGroup)");
     const QString sInsertMaterial =
         QApplication::tr("INSERT INTO %1 (MaterialName, K1, K2) VALUES(:MaterialName, :K1, :K2)");
-    for (const CMaterialGroup& group : m_vGroups) {
-        writer.Insert(sInsertGroup, { { "MaterialGroup", group.GetName() } });
-        for (const CMaterial& material : group.GetMaterials()) {
-            writer.Insert(sInsertMaterial, { { "MaterialName", StoredMaterialName(material) },
-                                             { "K1", material.GetD() },
-                                             { "K2", material.GetL() } });
-        }
-    }
+    OstrelCommonDatabase::WriteGroupedRows(
+        writer, m_vGroups, &CMaterialGroup::GetMaterials, sInsertGroup, "MaterialGroup",
+        OstrelCommonDatabase::eEmptyGroupNameAsIs,
+        [&sInsertMaterial](OstrelCommonDatabase::CTableWriter& rowWriter, const CMaterial& material) {
+            rowWriter.Insert(sInsertMaterial, { { "MaterialName", StoredMaterialName(material) },
+                                                { "K1", material.GetD() },
+                                                { "K2", material.GetL() } });
+        });
     return writer.Finish();
 }
 

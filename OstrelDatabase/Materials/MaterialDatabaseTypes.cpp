@@ -1,10 +1,8 @@
 #include "MaterialDatabaseTypes.h"
 
+#include "Common/GroupedTable.h"
 #include "Common/RecordTools.h"
 
-#include <QDebug>
-#include <QHash>
-#include <QSet>
 
 namespace OstrelMaterialDatabase
 {
@@ -196,24 +194,20 @@ QString NameForDensity(const QString& sName, const QString& sOldD, const QString
     return sNew.isEmpty() ? sBase : sBase + QLatin1Char(' ') + sNew;
 }
 
-// Where each group is and which material names it already holds, so that
-// a long table is read in one pass.
-struct CMaterialRowReader::SIndex
+struct CMaterialRowReader::SRows
 {
-    QHash<QString, size_t> mapGroups;        // name -> first group of that name
-    QHash<size_t, QSet<QString>> mapNames;   // group -> its material names
+    explicit SRows(TMaterialGroups& vGroups)
+        : rows(vGroups, &CMaterialGroup::GetMaterials, &CMaterialGroup::InsertMaterial, "MaterialDatabase",
+               "Materials\\MaterialDatabaseTypes")
+    {
+    }
+
+    OstrelCommonDatabase::CGroupedRows<CMaterialGroup, CMaterial> rows;
 };
 
 CMaterialRowReader::CMaterialRowReader(TMaterialGroups& vGroups)
-    : m_vGroups(vGroups)
-    , m_pIndex(new SIndex)
+    : m_pRows(new SRows(vGroups))
 {
-    for (size_t i = m_vGroups.size(); i-- > 0;) {
-        m_pIndex->mapGroups.insert(m_vGroups[i].GetName(), i);
-        QSet<QString>& names = m_pIndex->mapNames[i];
-        for (const CMaterial& material : m_vGroups[i].GetMaterials())
-            names.insert(material.GetName());
-    }
 }
 
 CMaterialRowReader::~CMaterialRowReader()
@@ -222,29 +216,11 @@ CMaterialRowReader::~CMaterialRowReader()
 
 void CMaterialRowReader::Add(const SMaterialRow& row)
 {
-    if (IsGroupRow(row)) {
-        // A second row of a known group adds nothing: what follows goes to
-        // the group already there.
-        m_sCurrentGroup = row.sGroup.trimmed();
-        if (!m_pIndex->mapGroups.contains(m_sCurrentGroup)) {
-            m_pIndex->mapGroups.insert(m_sCurrentGroup, m_vGroups.size());
-            m_vGroups.push_back(CMaterialGroup(m_sCurrentGroup));
-        }
-        return;
-    }
-
-    // Material rows above every group row belong to none.
-    const auto itGroup = m_pIndex->mapGroups.constFind(m_sCurrentGroup);
-    if (itGroup == m_pIndex->mapGroups.constEnd())
-        return;
-    const CMaterial material(LoadedMaterialName(row.sName, row.sK1), row.sK1.trimmed(), row.sK2.trimmed());
-    QSet<QString>& names = m_pIndex->mapNames[itGroup.value()];
-    if (names.contains(material.GetName())) {
-        qDebug() << "ERROR loading MaterialDatabase" << "Materials\\MaterialDatabaseTypes" << __LINE__;
-        return;
-    }
-    names.insert(material.GetName());
-    m_vGroups[itGroup.value()].InsertMaterial(material);
+    if (IsGroupRow(row))
+        m_pRows->rows.AddGroupRow(row.sGroup);
+    else
+        m_pRows->rows.AddItemRow(
+            CMaterial(LoadedMaterialName(row.sName, row.sK1), row.sK1.trimmed(), row.sK2.trimmed()));
 }
 
 } // namespace OstrelMaterialDatabase

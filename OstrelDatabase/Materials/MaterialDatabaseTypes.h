@@ -126,10 +126,8 @@ private:
     CMaterialRowReader(const CMaterialRowReader&) = delete;
     CMaterialRowReader& operator=(const CMaterialRowReader&) = delete;
 
-    struct SIndex;
-    TMaterialGroups& m_vGroups;
-    QString m_sCurrentGroup;
-    std::unique_ptr<SIndex> m_pIndex;
+    struct SRows;
+    std::unique_ptr<SRows> m_pRows;
 };
 
 } // namespace OstrelMaterialDatabase

@@ -1,5 +1,7 @@
 #include "MaterialRedactorDialog.h"
 
+#include "Common/TwoLevelForm.h"
+
 #include <QSignalBlocker>
 
 namespace OstrelMaterialDatabase
@@ -14,17 +16,19 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* pParent)
     setupUi(this);
     // The headers are readable before any material is shown.
     m_pDataTableWidget->resizeColumnsToContents();
-    const SLevel groups = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
-                            tr("Добавление новой группы материалов"), tr("Изменение группы материалов"),
-                            tr("Группа материалов с таким названием с таким именем уже существует!"),
-                            tr("Не удалось найти группу материалов %1!"),
-                            tr("Подтверждаете удаление группы материалов?") };
-    const SLevel materials = { m_pComboBox2, m_pAdd2, m_pDel2, m_pMod2,
-                               tr("Добавление нового материала"), tr("Изменение материала"),
-                               tr("Материал с таким названием с таким именем уже существует!"),
-                               tr("Не удалось найти материал %1!"),
-                               tr("Подтверждаете удаление материала?") };
-    SetupRedactor({ groups, materials }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
+    const OstrelCommonDatabase::SLevelTexts groups = {
+        tr("Добавление новой группы материалов"), tr("Изменение группы материалов"),
+        tr("Группа материалов с таким названием с таким именем уже существует!"),
+        tr("Не удалось найти группу материалов %1!"),
+        tr("Подтверждаете удаление группы материалов?") };
+    const OstrelCommonDatabase::SLevelTexts materials = {
+        tr("Добавление нового материала"), tr("Изменение материала"),
+        tr("Материал с таким названием с таким именем уже существует!"),
+        tr("Не удалось найти материал %1!"),
+        tr("Подтверждаете удаление материала?") };
+    const Ui_CMaterialRedactorDialog& form = *this;
+    SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, groups, materials),
+                  m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
 }
 
 void CMaterialRedactorDialog::StoreRow(CMaterial& material, const QStringList& lstCells)

@@ -4,7 +4,9 @@
 #include "Common/TableStorage.h"
 #include "Consumers/ConsumerDatabase.h"
 #include "DialogAnswerer.h"
+#include "ConsumerRecords.h"
 #include "FileFaults.h"
+#include "GroupedChecks.h"
 #include "TestDatabase.h"
 #include "TestTexts.h"
 
@@ -28,71 +30,20 @@ const QStringList kValueColumns = {
     QStringLiteral("ExpenseSeparateDevices") };
 const QStringList kAllColumns = QStringList({ QStringLiteral("Category"), QStringLiteral("SubCategory") })
                                 + kValueColumns;
-const QString kNull = QStringLiteral("<NULL>");
+const QString kNull = NullCell();
 const QString kDuplicateLine =
     QStringLiteral("^ERROR loading ConsumerDatabase Consumers\\\\ConsumerDatabaseTypes \\d+$");
-
-// The unit and the thirteen norms, in field order.
-QStringList Values(const CSubCategory& sub)
-{
-    return { sub.GetUnit(), sub.GetExpenseGeneral(), sub.GetExpenseHour(), sub.GetExpenseDayGeneral(),
-             sub.GetExpenseHotWaterSupplyDay(), sub.GetExpenseHourGeneral(), sub.GetExpenseHotWaterSupplyHour(),
-             sub.GetExpenseSecondDeviceGeneral(), sub.GetExpenseHourDeviceGeneral(),
-             sub.GetExpenseColdWaterSupplySecondDevice(), sub.GetExpenseColdWaterSupplyHourDevice(),
-             sub.GetExpenseHotWaterSupplySecondDevice(), sub.GetExpenseHotWaterSupplyHourDevice(),
-             sub.GetExpenseSeparateDevices() };
-}
-
-CSubCategory Sub(const QString& sName, const QStringList& lstValues)
-{
-    CSubCategory sub(sName);
-    typedef void (CSubCategory::*TSetter)(const QString&);
-    static const TSetter setters[] = {
-        &CSubCategory::SetUnit, &CSubCategory::SetExpenseGeneral, &CSubCategory::SetExpenseHour,
-        &CSubCategory::SetExpenseDayGeneral, &CSubCategory::SetExpenseHotWaterSupplyDay,
-        &CSubCategory::SetExpenseHourGeneral, &CSubCategory::SetExpenseHotWaterSupplyHour,
-        &CSubCategory::SetExpenseSecondDeviceGeneral, &CSubCategory::SetExpenseHourDeviceGeneral,
-        &CSubCategory::SetExpenseColdWaterSupplySecondDevice, &CSubCategory::SetExpenseColdWaterSupplyHourDevice,
-        &CSubCategory::SetExpenseHotWaterSupplySecondDevice, &CSubCategory::SetExpenseHotWaterSupplyHourDevice,
-        &CSubCategory::SetExpenseSeparateDevices };
-    for (int i = 0; i < lstValues.size(); ++i)
-        (sub.*setters[i])(lstValues[i]);
-    return sub;
-}
-
-// Fourteen distinct texts, so that a value in the wrong field shows.
-QStringList Numbered(const QString& sPrefix)
-{
-    QStringList lstValues;
-    for (int i = 0; i < 14; ++i)
-        lstValues.append(sPrefix + QString::number(i));
-    return lstValues;
-}
 
 // The categories as "category: sub, sub" lines, names in «» so blanks show.
 QStringList Outline(const TConsumers& consumers)
 {
-    QStringList lstLines;
-    for (const CConsumer& consumer : consumers) {
-        QStringList lstSubs;
-        for (const CSubCategory& sub : consumer.GetSubCategories())
-            lstSubs.append(QStringLiteral("«%1»").arg(sub.GetName()));
-        lstLines.append(QStringLiteral("«%1»: %2").arg(consumer.GetName(), lstSubs.join(QStringLiteral(", "))));
-    }
-    return lstLines;
+    return GroupOutline(consumers, &CConsumer::GetSubCategories);
 }
 
 // The table's rows as a plain query returns them, NULL marked.
 QList<QStringList> StoredRows(const CTestDatabase& file)
 {
-    QList<QStringList> rows;
-    for (const QVariantList& row : file.Rows(kTable, kAllColumns)) {
-        QStringList lstCells;
-        for (const QVariant& value : row)
-            lstCells.append(value.isNull() ? kNull : value.toString());
-        rows.append(lstCells);
-    }
-    return rows;
+    return MarkedRows(file, kTable, kAllColumns);
 }
 
 QStringList CategoryRow(const QString& sName)
@@ -394,35 +345,10 @@ void TestConsumerDatabase::failedReadKeepsRecordsAndRefusesSave()
         db.InsertConsumer(consumer);
         QVERIFY(db.SaveDataToDataBase());
     }
-    const QList<QStringList> before = StoredRows(file);
     CConsumerDatabase db;
-    db.LoadData();
-    QCOMPARE(Outline(db.GetConsumers()), Outline(Sample()));
-
-    FileFaults::CForeignLock lock(file.FilePath());
-    QVERIFY(lock.Held());
-    db.LoadData();
-    QCOMPARE(Outline(db.GetConsumers()), Outline(Sample()));
-    QVERIFY(!db.SaveDataToDataBase());
-    QVERIFY(OstrelCommonDatabase::LastStorageError().startsWith(QStringLiteral("Не удалось прочитать таблицу CONSUMERS.")));
-
-    CDialogAnswerer answerer;
-    answerer.Message(QMessageBox::Ok);
-    db.ShowContent();   // reads again, fails again: says so, opens nothing
-    QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Critical);
-    QVERIFY2(answerer.Seen()[0].sText.startsWith(QStringLiteral("Не удалось прочитать базу данных \"Потребители\"")),
-             qPrintable(answerer.Seen()[0].sText));
-
-    // Once the file is free, the editor reads again and opens.
-    lock.Release();
-    answerer.Modal("OstrelConsumerDatabase::CConsumerRedactorDialog", [](QWidget* pEditor) {
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
-    });
-    db.ShowContent();
-    QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(StoredRows(file), before);
+    CheckFailedReadKeepsRecords(
+        file, db, [&db] { return Outline(db.GetConsumers()); }, Outline(Sample()), [&file] { return StoredRows(file); },
+        QStringLiteral("CONSUMERS"), QStringLiteral("Потребители"), "OstrelConsumerDatabase::CConsumerRedactorDialog");
 }
 
 QTEST_MAIN(TestConsumerDatabase)

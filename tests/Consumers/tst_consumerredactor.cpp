@@ -2,7 +2,9 @@
 
 #include "Consumers/ConsumerDatabase.h"
 #include "Consumers/ConsumerRedactorDialog.h"
+#include "ConsumerRecords.h"
 #include "DialogAnswerer.h"
+#include "GroupedChecks.h"
 #include "TestDatabase.h"
 #include "TestTexts.h"
 #include "WidgetDriver.h"
@@ -18,7 +20,6 @@ using namespace WidgetDriver;
 
 namespace
 {
-const QString kCaption = QStringLiteral("Редактор базы данных");
 const QStringList kHeaders = {
     QStringLiteral("Ед. измерения"), QStringLiteral("Сутки общий"), QStringLiteral("Сутки, ГВС"),
     QStringLiteral("Макс. сутки общий"), QStringLiteral("Макс. сутки ГВ") + QLatin1Char('C'),
@@ -26,44 +27,6 @@ const QStringList kHeaders = {
     QStringLiteral("Сек. общий приб."), QStringLiteral("Час общий приб."), QStringLiteral("Сек. ХВ приб."),
     QStringLiteral("Час. ХВ приб."), QStringLiteral("Сек. ГВ приб."), QStringLiteral("Час ГВ приб."),
     QStringLiteral("Стоки") };
-
-QStringList Values(const CSubCategory& sub)
-{
-    return { sub.GetUnit(), sub.GetExpenseGeneral(), sub.GetExpenseHour(), sub.GetExpenseDayGeneral(),
-             sub.GetExpenseHotWaterSupplyDay(), sub.GetExpenseHourGeneral(), sub.GetExpenseHotWaterSupplyHour(),
-             sub.GetExpenseSecondDeviceGeneral(), sub.GetExpenseHourDeviceGeneral(),
-             sub.GetExpenseColdWaterSupplySecondDevice(), sub.GetExpenseColdWaterSupplyHourDevice(),
-             sub.GetExpenseHotWaterSupplySecondDevice(), sub.GetExpenseHotWaterSupplyHourDevice(),
-             sub.GetExpenseSeparateDevices() };
-}
-
-QStringList Numbered(const QString& sPrefix)
-{
-    QStringList lstValues;
-    for (int i = 0; i < 14; ++i)
-        lstValues.append(sPrefix + QString::number(i));
-    return lstValues;
-}
-
-CSubCategory Sub(const QString& sName, const QStringList& lstValues)
-{
-    CSubCategory sub(sName);
-    sub.SetUnit(lstValues[0]);
-    sub.SetExpenseGeneral(lstValues[1]);
-    sub.SetExpenseHour(lstValues[2]);
-    sub.SetExpenseDayGeneral(lstValues[3]);
-    sub.SetExpenseHotWaterSupplyDay(lstValues[4]);
-    sub.SetExpenseHourGeneral(lstValues[5]);
-    sub.SetExpenseHotWaterSupplyHour(lstValues[6]);
-    sub.SetExpenseSecondDeviceGeneral(lstValues[7]);
-    sub.SetExpenseHourDeviceGeneral(lstValues[8]);
-    sub.SetExpenseColdWaterSupplySecondDevice(lstValues[9]);
-    sub.SetExpenseColdWaterSupplyHourDevice(lstValues[10]);
-    sub.SetExpenseHotWaterSupplySecondDevice(lstValues[11]);
-    sub.SetExpenseHotWaterSupplyHourDevice(lstValues[12]);
-    sub.SetExpenseSeparateDevices(lstValues[13]);
-    return sub;
-}
 
 TConsumers Sample()
 {
@@ -73,47 +36,8 @@ TConsumers Sample()
              CConsumer(QStringLiteral("Гостиницы"), { Sub(QStringLiteral("Номера"), Numbered(QStringLiteral("н"))) }) };
 }
 
-QStringList Names(const TConsumers& consumers)
-{
-    QStringList lstNames;
-    for (const CConsumer& consumer : consumers)
-        lstNames.append(consumer.GetName());
-    return lstNames;
-}
+typedef STwoLevelEditor<CConsumerRedactorDialog> SEditor;
 
-QStringList Names(const TSubCategories& subs)
-{
-    QStringList lstNames;
-    for (const CSubCategory& sub : subs)
-        lstNames.append(sub.GetName());
-    return lstNames;
-}
-
-struct SEditor
-{
-    explicit SEditor(const TConsumers& consumers)
-    {
-        dialog.SetData(consumers);
-        dialog.show();
-        pCombo1 = dialog.findChild<QComboBox*>(QStringLiteral("m_pComboBox1"));
-        pCombo2 = dialog.findChild<QComboBox*>(QStringLiteral("m_pComboBox2"));
-        pTable = dialog.findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
-    }
-    QPushButton* Button(const QString& sName) { return dialog.findChild<QPushButton*>(sName); }
-
-    CConsumerRedactorDialog dialog;
-    QComboBox* pCombo1;
-    QComboBox* pCombo2;
-    QTableWidget* pTable;
-};
-
-void CheckInfo(const SDialogSeen& seen, const QString& sText)
-{
-    QCOMPARE(seen.sClass, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.sTitle, kCaption);
-    QCOMPARE(seen.sText, sText);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-}
 } // namespace
 
 class TestConsumerRedactor : public QObject
@@ -163,7 +87,7 @@ void TestConsumerRedactor::form()
 void TestConsumerRedactor::showsPickedSubcategory()
 {
     SEditor e(Sample());
-    QCOMPARE(ComboTexts(e.pCombo1), Names(Sample()));
+    QCOMPARE(ComboTexts(e.pCombo1), RecordNames(Sample()));
     QCOMPARE(ComboTexts(e.pCombo2), QStringList({ QStringLiteral("С ваннами"), QStringLiteral("С душами") }));
     QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ Numbered(QStringLiteral("в")) }));
     e.pCombo2->setCurrentIndex(1);
@@ -220,7 +144,7 @@ void TestConsumerRedactor::inputTitles()
     QCOMPARE(answerer.Seen()[0].sTitle, title);
     QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Введите имя:"));
     QCOMPARE(answerer.Seen()[0].sValue, defaultText);
-    QCOMPARE(Names(e.dialog.GetData()), Names(Sample()));
+    QCOMPARE(RecordNames(e.dialog.GetData()), RecordNames(Sample()));
 }
 
 // Each level's own texts for a taken name, a deletion and a lost pick.
@@ -270,9 +194,9 @@ void TestConsumerRedactor::refusals()
         QCOMPARE(answerer.Seen()[0].sText, question);
         QCOMPARE(answerer.Seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
     }
-    CheckInfo(answerer.Seen()[1], message);
-    QCOMPARE(Names(e.dialog.GetData()), Names(Sample()));
-    QCOMPARE(Names(e.dialog.GetData()[0].GetSubCategories()), Names(Sample()[0].GetSubCategories()));
+    CheckEditorInfo(answerer.Seen()[1], message);
+    QCOMPARE(RecordNames(e.dialog.GetData()), RecordNames(Sample()));
+    QCOMPARE(RecordNames(e.dialog.GetData()[0].GetSubCategories()), RecordNames(Sample()[0].GetSubCategories()));
 }
 
 void TestConsumerRedactor::newSubcategoryShowsFourteenEmptyCells()
@@ -337,7 +261,7 @@ void TestConsumerRedactor::deletingLastSubcategoryEmptiesTable()
     QCOMPARE(e.pCombo2->count(), 0);
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(e.dialog.GetData()[2].GetSubCategories().empty());
-    QCOMPARE(ComboTexts(e.pCombo1), Names(Sample()));
+    QCOMPARE(ComboTexts(e.pCombo1), RecordNames(Sample()));
 }
 
 // OK writes the whole copy, Cancel nothing; a failed write is reported.
@@ -389,7 +313,7 @@ void TestConsumerRedactor::showContent()
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(sTitle, QStringLiteral("Диалоговое окно редактирования базы \"Потребители\""));
     QCOMPARE(sQuestion, ok ? QString() : QStringLiteral("Отменить все изменения?"));
-    QCOMPARE(Names(db.GetConsumers()), ok ? Names(Sample()) << QStringLiteral("Бани") : Names(Sample()));
+    QCOMPARE(RecordNames(db.GetConsumers()), ok ? RecordNames(Sample()) << QStringLiteral("Бани") : RecordNames(Sample()));
     const QList<QVariantList> after = file.Rows(QStringLiteral("CONSUMERS"), { QStringLiteral("Category"),
                                                                             QStringLiteral("SubCategory") });
     if (ok && !readOnly) {

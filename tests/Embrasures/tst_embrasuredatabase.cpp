@@ -5,6 +5,7 @@
 #include "Embrasures/EmbrasureDatabase.h"
 #include "DialogAnswerer.h"
 #include "FileFaults.h"
+#include "GroupedChecks.h"
 #include "TestDatabase.h"
 #include "TestTexts.h"
 
@@ -22,7 +23,7 @@ const QStringList kAllColumns = {
     QStringLiteral("Typ_perekr"), QStringLiteral("Typ"), QStringLiteral("Material_perepleta"),
     QStringLiteral("Steklo"), QStringLiteral("D_vozduh1"), QStringLiteral("D_vozduh2"),
     QStringLiteral("D_vozduh3"), QStringLiteral("K_visoty"), QStringLiteral("K_teploperedachi") };
-const QString kNull = QStringLiteral("<NULL>");
+const QString kNull = NullCell();
 const QString kDuplicateLine =
     QStringLiteral("^ERROR loading EmbrasureDatabase Embrasures\\\\EmbrasureDatabaseTypes \\d+$");
 const QString kCreate = QStringLiteral(
@@ -39,26 +40,12 @@ QStringList Fields(const CEmbrasure& embrasure)
 // The groups as "group: opening, opening" lines, names in «» so blanks show.
 QStringList Outline(const TEmbrasureGroups& groups)
 {
-    QStringList lstLines;
-    for (const CEmbrasureGroup& group : groups) {
-        QStringList lstNames;
-        for (const CEmbrasure& embrasure : group.GetEmbrasures())
-            lstNames.append(QStringLiteral("«%1»").arg(embrasure.GetName()));
-        lstLines.append(QStringLiteral("«%1»: %2").arg(group.GetName(), lstNames.join(QStringLiteral(", "))));
-    }
-    return lstLines;
+    return GroupOutline(groups, &CEmbrasureGroup::GetEmbrasures);
 }
 
 QList<QStringList> StoredRows(const CTestDatabase& file)
 {
-    QList<QStringList> rows;
-    for (const QVariantList& row : file.Rows(kTable, kAllColumns)) {
-        QStringList lstCells;
-        for (const QVariant& value : row)
-            lstCells.append(value.isNull() ? kNull : value.toString());
-        rows.append(lstCells);
-    }
-    return rows;
+    return MarkedRows(file, kTable, kAllColumns);
 }
 
 QStringList GroupRow(const QString& sName)
@@ -397,35 +384,10 @@ void TestEmbrasureDatabase::failedReadKeepsRecordsAndRefusesSave()
         Fill(db, Sample());
         QVERIFY(db.SaveDataToDataBase());
     }
-    const QList<QStringList> before = StoredRows(file);
     CEmbrasureDatabase db;
-    db.LoadData();
-    QCOMPARE(Outline(db.GetEmbrasuresGroups()), Outline(Sample()));
-
-    FileFaults::CForeignLock lock(file.FilePath());
-    QVERIFY(lock.Held());
-    db.LoadData();
-    QCOMPARE(Outline(db.GetEmbrasuresGroups()), Outline(Sample()));
-    QVERIFY(!db.SaveDataToDataBase());
-    QVERIFY(OstrelCommonDatabase::LastStorageError().startsWith(QStringLiteral("Не удалось прочитать таблицу EMBRASURES.")));
-
-    CDialogAnswerer answerer;
-    answerer.Message(QMessageBox::Ok);
-    db.ShowContent();   // reads again, fails again: says so, opens nothing
-    QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Critical);
-    QVERIFY2(answerer.Seen()[0].sText.startsWith(QStringLiteral("Не удалось прочитать базу данных \"Проемы\"")),
-             qPrintable(answerer.Seen()[0].sText));
-
-    // Once the file is free, the editor reads again and opens.
-    lock.Release();
-    answerer.Modal("OstrelEmbrasureDatabase::CEmbrasureRedactorDialog", [](QWidget* pEditor) {
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
-    });
-    db.ShowContent();
-    QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(StoredRows(file), before);
+    CheckFailedReadKeepsRecords(
+        file, db, [&db] { return Outline(db.GetEmbrasuresGroups()); }, Outline(Sample()), [&file] { return StoredRows(file); },
+        QStringLiteral("EMBRASURES"), QStringLiteral("Проемы"), "OstrelEmbrasureDatabase::CEmbrasureRedactorDialog");
 }
 
 QTEST_MAIN(TestEmbrasureDatabase)

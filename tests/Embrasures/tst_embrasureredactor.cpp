@@ -1,6 +1,7 @@
 // The opening editor and its input dialog driven as a user drives them.
 
 #include "DialogAnswerer.h"
+#include "GroupedChecks.h"
 #include "Embrasures/EmbrasureDatabase.h"
 #include "Embrasures/EmbrasureInputDialog.h"
 #include "Embrasures/EmbrasureRedactorDialog.h"
@@ -30,14 +31,6 @@ QStringList Fields(const CEmbrasure& embrasure)
 {
     return { embrasure.GetName(), embrasure.GetDAir1(), embrasure.GetDAir2(), embrasure.GetDAir3(),
              embrasure.GetKHeight(), embrasure.GetHeatTransfer() };
-}
-
-QStringList Names(const TEmbrasures& embrasures)
-{
-    QStringList lstNames;
-    for (const CEmbrasure& embrasure : embrasures)
-        lstNames.append(embrasure.GetName());
-    return lstNames;
 }
 
 CEmbrasureGroup Group(const QString& sName, const TEmbrasures& embrasures)
@@ -91,32 +84,13 @@ CDialogAnswerer& Opening(CDialogAnswerer& answerer, const QStringList& lstTyped,
     });
 }
 
-struct SEditor
+struct SEditor : STwoLevelEditor<CEmbrasureRedactorDialog>
 {
-    explicit SEditor(const TEmbrasureGroups& groups)
-    {
-        dialog.SetData(groups);
-        dialog.show();
-        pCombo1 = dialog.findChild<QComboBox*>(QStringLiteral("m_pComboBox1"));
-        pCombo2 = dialog.findChild<QComboBox*>(QStringLiteral("m_pComboBox2"));
-        pTable = dialog.findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
-    }
+    explicit SEditor(const TEmbrasureGroups& groups) : STwoLevelEditor(groups) {}
     void Click(const char* pszButton) { dialog.findChild<QPushButton*>(QLatin1String(pszButton))->click(); }
-    QStringList Openings() const { return Names(dialog.GetData()[0].GetEmbrasures()); }
-
-    CEmbrasureRedactorDialog dialog;
-    QComboBox* pCombo1;
-    QComboBox* pCombo2;
-    QTableWidget* pTable;
+    QStringList Openings() const { return RecordNames(dialog.GetData()[0].GetEmbrasures()); }
 };
 
-void CheckInfo(const SDialogSeen& seen, const QString& sText)
-{
-    QCOMPARE(seen.sClass, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.sTitle, kCaption);
-    QCOMPARE(seen.sText, sText);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-}
 } // namespace
 
 class TestEmbrasureRedactor : public QObject
@@ -218,7 +192,7 @@ void TestEmbrasureRedactor::showsPickedOpening()
 {
     SEditor e(Sample());
     QCOMPARE(ComboTexts(e.pCombo1), QStringList({ QStringLiteral("Окна"), QStringLiteral("Двери") }));
-    QCOMPARE(ComboTexts(e.pCombo2), Names(Sample()[0].GetEmbrasures()));
+    QCOMPARE(ComboTexts(e.pCombo2), RecordNames(Sample()[0].GetEmbrasures()));
     QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ Fields(Sample()[0].GetEmbrasures()[0]).mid(1) }));
     e.pCombo2->setCurrentIndex(1);
     QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ { QStringLiteral("5"), QString(), QString(), QString(), QString() } }));
@@ -277,9 +251,9 @@ void TestEmbrasureRedactor::groupLevelTexts()
     QCOMPARE(answerer.Seen()[0].sClass == QLatin1String("QMessageBox") ? answerer.Seen()[0].sText
                                                                         : answerer.Seen()[0].sTitle, title);
     if (!message.isEmpty())
-        CheckInfo(answerer.Seen()[1], message);
+        CheckEditorInfo(answerer.Seen()[1], message);
     QCOMPARE(e.dialog.GetData().size(), size_t(2));
-    QCOMPARE(e.Openings(), Names(Sample()[0].GetEmbrasures()));
+    QCOMPARE(e.Openings(), RecordNames(Sample()[0].GetEmbrasures()));
 }
 
 // Level 2 asks through the input dialog: the name is built from the parts.
@@ -324,8 +298,8 @@ void TestEmbrasureRedactor::addOpening()
     QCOMPARE(seen.lstFields, Repeated(3, QString()));
     QCOMPARE(answerer.Seen().size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
-        CheckInfo(answerer.Seen()[1], message);
-    const QStringList lstBefore = Names(Sample()[0].GetEmbrasures());
+        CheckEditorInfo(answerer.Seen()[1], message);
+    const QStringList lstBefore = RecordNames(Sample()[0].GetEmbrasures());
     if (added.isEmpty()) {
         QCOMPARE(e.Openings(), lstBefore);
         QCOMPARE(e.pCombo2->currentIndex(), 1);
@@ -371,7 +345,7 @@ void TestEmbrasureRedactor::colonRefused()
             Edit(pDialog, names[i])->setText(lstWithColon[i]);
         pDialog->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
         QCOMPARE(inner.Pending(), 0);
-        CheckInfo(inner.Seen()[0], kColonRefused);
+        CheckEditorInfo(inner.Seen()[0], kColonRefused);
         bStillOpen = pDialog->isVisible();
         Edit(pDialog, names[field])->setText(QStringLiteral("6-1"));
         pDialog->findChild<QPushButton*>(QStringLiteral("m_pOKBtn"))->click();
@@ -414,8 +388,8 @@ void TestEmbrasureRedactor::renameOpening()
     QCOMPARE(seen.sTitle, QStringLiteral("Изменение проема"));
     QCOMPARE(seen.lstFields, QStringList({ QStringLiteral("Окно"), QStringLiteral("ПВХ"), QStringLiteral("двойное") }));
     if (!message.isEmpty())
-        CheckInfo(answerer.Seen()[1], message);
-    QStringList lstNames = Names(Sample()[0].GetEmbrasures());
+        CheckEditorInfo(answerer.Seen()[1], message);
+    QStringList lstNames = RecordNames(Sample()[0].GetEmbrasures());
     if (!renamed.isEmpty())
         lstNames[0] = renamed;
     QCOMPARE(e.Openings(), lstNames);

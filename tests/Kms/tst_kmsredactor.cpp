@@ -4,6 +4,7 @@
 #include "Kms/KMSRedactorDialog.h"
 #include "Kms/KmsDatabase.h"
 #include "DialogAnswerer.h"
+#include "GroupedChecks.h"
 #include "TestDatabase.h"
 #include "WidgetDriver.h"
 
@@ -23,7 +24,6 @@ using namespace WidgetDriver;
 
 namespace
 {
-const QString kCaption = QStringLiteral("Редактор базы данных");
 const QString kNotFoundEmpty = QStringLiteral("Не удалось найти категорию !");
 
 QImage Picture(int nWidth, int nHeight, QRgb colour)
@@ -206,14 +206,6 @@ struct SFiles
     QString sText;
     QString sTransparent;
 };
-
-void CheckInfo(const SDialogSeen& seen, const QString& sText)
-{
-    QCOMPARE(seen.sClass, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.sTitle, kCaption);
-    QCOMPARE(seen.sText, sText);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-}
 
 QStringList MessagesSeen(const CDialogAnswerer& answerer)
 {
@@ -427,7 +419,7 @@ void TestKmsRedactor::missingRecordIsStillReported()
     answerer.Message(QMessageBox::Ok);
     e.pCombo[level]->setCurrentIndex(1);
     QCOMPARE(answerer.Pending(), 0);
-    CheckInfo(answerer.Seen()[0], QStringLiteral("Не удалось найти категорию Призрак!"));
+    CheckEditorInfo(answerer.Seen()[0], QStringLiteral("Не удалось найти категорию Призрак!"));
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(!e.ShowsSketch());
 }
@@ -445,7 +437,7 @@ void TestKmsRedactor::rowActionsWithoutMarkAreRefused()
     e.pDelPicture->click();
     QCOMPARE(answerer.Pending(), 0);
     for (const SDialogSeen& seen : answerer.Seen())
-        CheckInfo(seen, kNotFoundEmpty);
+        CheckEditorInfo(seen, kNotFoundEmpty);
     QCOMPARE(e.Rows().size(), size_t(3));
     QVERIFY(!e.Mark(QStringLiteral("М-1")).GetImage().isEmpty());
 }
@@ -480,7 +472,7 @@ void TestKmsRedactor::addAndRenameOnEachLevel()
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[0].sTitle, addTitle);
     QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Введите имя:"));
-    CheckInfo(answerer.Seen()[1], QStringLiteral("Категория с таким именем уже существует!"));
+    CheckEditorInfo(answerer.Seen()[1], QStringLiteral("Категория с таким именем уже существует!"));
 
     answerer.Input(QStringLiteral("Новая"));
     e.pAdd[level]->click();
@@ -529,7 +521,7 @@ void TestKmsRedactor::deleteOnEachLevel()
     answerer.Message(QMessageBox::Yes).Message(QMessageBox::Ok);
     e.pDel[1]->click();
     QCOMPARE(answerer.Pending(), 0);
-    CheckInfo(answerer.Seen().last(), kNotFoundEmpty);
+    CheckEditorInfo(answerer.Seen().last(), kNotFoundEmpty);
 }
 
 void TestKmsRedactor::addRow()
@@ -771,7 +763,7 @@ void TestKmsRedactor::pictureNotChosenOrUnreadable()
         QCOMPARE(MessagesSeen(answerer), QStringList());
     } else {
         QCOMPARE(answerer.Seen().size(), 2);
-        CheckInfo(answerer.Seen()[1], QStringLiteral("Не удалось прочитать эскиз из файла %1!")
+        CheckEditorInfo(answerer.Seen()[1], QStringLiteral("Не удалось прочитать эскиз из файла %1!")
                                           .arg(QDir::toNativeSeparators(sPath)));
     }
     QCOMPARE(e.Rows()[0].GetImage(), Bmp(RowSketch()));

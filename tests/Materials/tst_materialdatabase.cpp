@@ -4,6 +4,7 @@
 
 #include "Materials/LayerDialog.h"
 #include "Materials/MaterialDatabase.h"
+#include "MaterialLines.h"
 #include "TestDatabase.h"
 
 #include <QGuiApplication>
@@ -22,19 +23,6 @@ const QString kTable = QStringLiteral("MATERIALS");
 const QStringList kCells = { QStringLiteral("SortID"), QStringLiteral("ifnull(MaterialGroup, 'NULL')"),
                              QStringLiteral("ifnull(MaterialName, 'NULL')"), QStringLiteral("ifnull(K1, 'NULL')"),
                              QStringLiteral("ifnull(K2, 'NULL')") };
-
-// The catalogue as "group" and "group/name/density/λ" lines.
-QStringList Lines(const TMaterialGroups& vGroups)
-{
-    QStringList lstLines;
-    for (const CMaterialGroup& group : vGroups) {
-        lstLines.append(group.GetName());
-        for (const CMaterial& material : group.GetMaterials())
-            lstLines.append(QStringList({ group.GetName(), material.GetName(), material.GetD(), material.GetL() })
-                                .join(QLatin1Char('/')));
-    }
-    return lstLines;
-}
 
 void CreateTable(const CTestDatabase& file)
 {

@@ -4,6 +4,8 @@
 #include "Materials/MaterialDatabase.h"
 #include "Materials/MaterialRedactorDialog.h"
 #include "DialogAnswerer.h"
+#include "GroupedChecks.h"
+#include "MaterialLines.h"
 #include "TestDatabase.h"
 #include "WidgetDriver.h"
 
@@ -56,19 +58,6 @@ TMaterialGroups Catalogue()
              CMaterialGroup(QStringLiteral("Пустая")) };
 }
 
-// The catalogue as "group" and "group/name/density/λ" lines.
-QStringList Lines(const TMaterialGroups& vGroups)
-{
-    QStringList lstLines;
-    for (const CMaterialGroup& group : vGroups) {
-        lstLines.append(group.GetName());
-        for (const CMaterial& material : group.GetMaterials())
-            lstLines.append(QStringList({ group.GetName(), material.GetName(), material.GetD(), material.GetL() })
-                                .join(QLatin1Char('/')));
-    }
-    return lstLines;
-}
-
 // An editor opened on some groups, with its widgets at hand.
 struct SEditor
 {
@@ -93,14 +82,6 @@ struct SEditor
     QVector<QPushButton*> vMod;
     QTableWidget* pTable;
 };
-
-void CheckInfo(const SDialogSeen& seen, const QString& sText)
-{
-    QCOMPARE(seen.sClass, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.sTitle, kCaption);
-    QCOMPARE(seen.sText, sText);
-    QCOMPARE(seen.icon, QMessageBox::Information);
-}
 
 // Opens the database's editor, lets pAct work in it, and presses OK.
 void EditAndAccept(CMaterialDatabase& db, const std::function<void(QWidget*)>& act)
@@ -286,7 +267,7 @@ void TestMaterialRedactor::refusals()
         QCOMPARE(answerer.Seen()[0].sValue, e.vCombos[level]->currentText());
     QCOMPARE(answerer.Seen().size(), message.isEmpty() ? 1 : 2);
     if (!message.isEmpty())
-        CheckInfo(answerer.Seen()[1], message);
+        CheckEditorInfo(answerer.Seen()[1], message);
     QCOMPARE(Lines(e.dialog.GetData()), Lines(Catalogue()));
 }
 
