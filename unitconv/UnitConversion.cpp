@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <cmath>
+
 namespace UnitConversion
 {
 
@@ -67,7 +69,14 @@ long double TemperatureFormula(long double v, int nFrom, int nTo)
 
 double ReadInput(const QString & sInput)
 {
-    return sInput.toDouble();
+    // Blanks around the number are ignored and a single decimal comma
+    // counts as the decimal point, as Russian users type it.
+    QString sNumber = sInput.trimmed();
+    if (sNumber.count(QLatin1Char(',')) == 1)
+        sNumber.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool bOk = false;
+    const double dValue = sNumber.toDouble(&bOk);
+    return bOk && std::isfinite(dValue) ? dValue : 0.0;
 }
 
 double ConvertByFactors(double dValue, long double ldFromFactor, long double ldToFactor)

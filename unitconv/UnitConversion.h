@@ -6,7 +6,9 @@
 // The arithmetic of the converter, free of any window.
 namespace UnitConversion
 {
-    // The typed text as a number; text that is no number (or empty) is 0.
+    // The typed text as a number: blanks around it ignored, a single decimal
+    // comma read as the point; text that is still no number (or empty, or
+    // not finite) is 0.
     double ReadInput(const QString & sInput);
 
     // (value * from factor) / to factor in extended precision, rounded to double.

@@ -3,6 +3,7 @@
 
 #include "RecordTools.h"
 #include "RedactorDialog.h"
+#include "TextColumns.h"
 
 #include <QTableWidget>
 
@@ -19,11 +20,7 @@ class CFlatRedactor : public CRedactorDialog
 {
 public:
     typedef std::vector<TRecord> TRecords;
-    struct SColumn
-    {
-        const QString& (TRecord::*pGet)() const;
-        void (TRecord::*pSet)(const QString&);
-    };
+    typedef typename CTextColumns<TRecord>::SColumn SColumn;
 
     void SetData(const TRecords& vRecords)
     {
@@ -34,7 +31,7 @@ public:
 
 protected:
     CFlatRedactor(QWidget* pParent, const std::vector<SColumn>& vColumns)
-        : CRedactorDialog(pParent), m_vColumns(vColumns)
+        : CRedactorDialog(pParent), m_columns(vColumns)
     {
     }
 
@@ -67,10 +64,7 @@ protected:
         const TRecord* pRecord = FindPointerByName(m_vRecords, lstPath.last());
         if (!pRecord)
             return;
-        QStringList lstCells;
-        for (const SColumn& column : m_vColumns)
-            lstCells.append((pRecord->*column.pGet)());
-        AppendRow(lstCells);
+        AppendRow(m_columns.Texts(*pRecord));
     }
 
     void StoreTable(const QStringList& lstPath) override
@@ -78,14 +72,12 @@ protected:
         TRecord* pRecord = FindPointerByName(m_vRecords, lstPath.last());
         if (!pRecord || Table()->rowCount() < 1)
             return;
-        const QStringList lstCells = RowTexts(0);
-        for (size_t i = 0; i < m_vColumns.size() && int(i) < lstCells.size(); ++i)
-            (pRecord->*m_vColumns[i].pSet)(lstCells[int(i)]);
+        m_columns.Store(*pRecord, RowTexts(0));
     }
 
 private:
     TRecords m_vRecords;
-    std::vector<SColumn> m_vColumns;
+    CTextColumns<TRecord> m_columns;
 };
 
 } // namespace OstrelCommonDatabase

@@ -46,6 +46,14 @@ void ReportSaveFailure()
                                               "Ошибка SQL: %1").arg(LastStorageError()));
 }
 
+void ReportLoadFailure(const QString& sName, const QString& sError)
+{
+    QMessageBox::critical(nullptr, CRedactorDialog::tr("Редактор базы данных"),
+                          CRedactorDialog::tr("Не удалось прочитать базу данных \"%1\", поэтому редактор "
+                                              "не открыт: сохранённые данные не изменены.\n%2")
+                              .arg(sName, sError));
+}
+
 CRedactorDialog::CRedactorDialog(QWidget* pParent)
     : QDialog(pParent)
     , m_pTable(nullptr)
@@ -135,6 +143,24 @@ bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
     return true;
 }
 
+bool CRedactorDialog::FindShown(int nLevel, QStringList* pPath)
+{
+    // Nothing to show, and nothing to complain about, while a level is empty.
+    pPath->clear();
+    for (int i = 0; i <= nLevel; ++i) {
+        const QStringList lstNames = Names(*pPath);
+        if (lstNames.isEmpty())
+            return false;
+        const QString sName = m_vLevels[i].pComboBox->currentText();
+        if (!lstNames.contains(sName)) {
+            Inform(m_vLevels[i].sNotFound.arg(sName));
+            return false;
+        }
+        pPath->append(sName);
+    }
+    return true;
+}
+
 void CRedactorDialog::Inform(const QString& sText)
 {
     QMessageBox::information(this, m_sCaption, sText);
@@ -162,7 +188,7 @@ void CRedactorDialog::RefreshLevel(int nLevel)
     ClearTable();
 
     QStringList lstPath;
-    if (!FindPicked(nLevel, &lstPath))
+    if (!FindShown(nLevel, &lstPath))
         return;
     QComboBox* pBelow = m_vLevels[nLevel + 1].pComboBox;
     {
@@ -178,19 +204,9 @@ void CRedactorDialog::RefreshLast()
 {
     ClearTable();
 
-    // Nothing to show, and nothing to complain about, while a level is empty.
     QStringList lstPath;
-    for (int i = 0; i < m_vLevels.size(); ++i) {
-        const QStringList lstNames = Names(lstPath);
-        if (lstNames.isEmpty())
-            return;
-        const QString sName = m_vLevels[i].pComboBox->currentText();
-        if (!lstNames.contains(sName)) {
-            Inform(m_vLevels[i].sNotFound.arg(sName));
-            return;
-        }
-        lstPath.append(sName);
-    }
+    if (!FindShown(m_vLevels.size() - 1, &lstPath))
+        return;
 
     {
         const QSignalBlocker blocker(m_pTable);

@@ -105,6 +105,9 @@ protected:
     // Looks up the picked record of every level down to nLevel; when one is
     // missing, shows its level's not-found text and returns false.
     bool FindPicked(int nLevel, QStringList* pPath);
+    // The same for showing a level: an empty level on the way is no error,
+    // it just leaves nothing to show (false, no message).
+    bool FindShown(int nLevel, QStringList* pPath);
     void Inform(const QString& sText);
     // Shows the picked record of the last level anew.
     void RefreshLast();

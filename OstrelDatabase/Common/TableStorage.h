@@ -1,7 +1,10 @@
 #ifndef TABLESTORAGE_H
 #define TABLESTORAGE_H
 
+#include "LoadState.h"
+
 #include <QByteArray>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -9,7 +12,9 @@
 #include <QVector>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace OstrelCommonDatabase
 {
@@ -17,7 +22,8 @@ namespace OstrelCommonDatabase
 // Reads a whole table of the default connection: "SELECT * FROM <table>",
 // forward-only, with the wanted columns looked up by name once. A missing
 // table reads as no rows; a missing column reads as an invalid value
-// (empty text, 0).
+// (empty text, 0). A read that could not start, or stopped before the last
+// row, is a failed read: Next() returns false and Failed() tells it.
 class CTableReader
 {
 public:
@@ -25,62 +31,137 @@ public:
 
     bool Next();
 
+    // After Next() returned false: the read did not complete.
+    bool Failed() const { return m_bFailed; }
+    // Why, for the user: the table, the file, the likely cause, SQLite's text.
+    const QString& Error() const { return m_sError; }
+
     // nColumn is the index into the column list given to the constructor.
     QVariant Value(int nColumn) const;
     QString Text(int nColumn) const { return Value(nColumn).toString(); }
-    double Number(int nColumn) const { return Value(nColumn).toDouble(); }
-    int Integer(int nColumn) const { return Value(nColumn).toInt(); }
+    // Text that is no number, and numbers that are not finite, read as 0.
+    double Number(int nColumn) const;
+    // Text that is no whole number reads as 0. A whole number outside the
+    // range of int also reads as 0 and clears *pbInRange, so that the
+    // caller can drop the row instead of using a wrapped value.
+    int Integer(int nColumn, bool* pbInRange = nullptr) const;
     QByteArray Bytes(int nColumn) const { return Value(nColumn).toByteArray(); }
 
 private:
+    void Fail(const QSqlError& error);
+
+    QString m_sTable;
     QSqlQuery m_query;
     QVector<int> m_vPositions;
+    bool m_bActive;
+    bool m_bFailed;
+    QString m_sError;
 };
 
-// Rewrites a whole table of the default connection in one transaction:
-// DROP, CREATE, then one INSERT per row. When CREATE or any INSERT fails,
+class CTableWriter;
+
+// One transaction on the default connection that several table writers
+// join. A failure in any of them makes Commit roll everything back, so every
+// table keeps exactly what it held before.
+class CStorageTransaction
+{
+public:
+    CStorageTransaction();
+    // Rolls back when Commit was not called.
+    ~CStorageTransaction();
+
+    // Commits when every writer succeeded, rolls back otherwise; false means
+    // that no table changed (Error() and LastStorageError() say why).
+    bool Commit();
+
+    bool Failed() const { return m_bFailed; }
+    const QString& Error() const { return m_sError; }
+
+private:
+    friend class CTableWriter;
+    CStorageTransaction(const CStorageTransaction&) = delete;
+    CStorageTransaction& operator=(const CStorageTransaction&) = delete;
+
+    void Fail(const QString& sTable, const QString& sStatement, const QSqlError& error);
+    void Rollback();
+
+    bool m_bBegun;
+    bool m_bFailed;
+    bool m_bFinished;
+    QString m_sError;
+};
+
+// Rewrites a whole table of the default connection: DROP (or empty), CREATE,
+// then one INSERT per row, inside a transaction. When any statement fails,
 // the transaction is rolled back, so the table keeps exactly what it held
-// before, and Finish reports false. The first save into a file without the
-// table is normal: the failing DROP is not an error.
+// before, and Finish (or the joined transaction's Commit) reports false.
 class CTableWriter
 {
 public:
     typedef std::pair<const char*, QVariant> TBinding;
 
-    // sCreateTemplate and the insert templates carry %1 for the table name.
-    // sClearTemplate, when given, is executed between DROP and CREATE.
+    enum EMode
+    {
+        // "DROP TABLE IF EXISTS", then CREATE.
+        eDropAndCreate,
+        // "DELETE FROM" (normal to fail when the table is missing), then
+        // CREATE (normal to fail when the table exists).
+        eEmptyAndCreateIfMissing
+    };
+
+    // A table in a transaction of its own. sCreateTemplate and the insert
+    // templates carry %1 for the table name. sClearTemplate, when given, is
+    // executed between DROP and CREATE.
     CTableWriter(const QString& sTable, const QString& sCreateTemplate,
                  const QString& sClearTemplate = QString());
+    // A table in a transaction shared with other tables; the transaction's
+    // Commit decides.
+    CTableWriter(CStorageTransaction& transaction, const QString& sTable,
+                 const QString& sCreateTemplate, EMode eMode = eDropAndCreate);
     ~CTableWriter();
 
-    // Binds each placeholder (":" followed by the column name) and executes
-    // the insert. A template is prepared again only when it differs from
-    // the one of the previous row.
+    // Binds the values by position, in the order given, which must be the
+    // order of the template's placeholders, and executes the insert. Each
+    // template is prepared once per save.
     bool Insert(const QString& sInsertTemplate, std::initializer_list<TBinding> lstValues);
 
-    // Commits when everything succeeded, rolls back otherwise.
+    // Own transaction: commits when everything succeeded, rolls back
+    // otherwise. Joined transaction: releases the statements and tells
+    // whether this table's part succeeded.
     bool Finish();
 
-    bool Failed() const { return m_bFailed; }
-    const QString& LastError() const { return m_sError; }
+    bool Failed() const;
+    const QString& LastError() const;
 
 private:
-    bool Execute(const QString& sStatement, bool bMayFail);
-    void Fail(const QString& sWhat, const QString& sError);
+    CTableWriter(const CTableWriter&) = delete;
+    CTableWriter& operator=(const CTableWriter&) = delete;
+
+    void Start(const QString& sCreateTemplate, EMode eMode, const QString& sClearTemplate);
+    // Runs a statement; a failure whose SQLite text contains sNormalFailure
+    // is not a failure.
+    bool Execute(const QString& sStatement, const char* pszNormalFailure = nullptr);
+    QSqlQuery* Prepared(const QString& sInsertTemplate);
 
     QString m_sTable;
-    QSqlQuery m_query;
-    QString m_sPrepared;
-    QString m_sError;
-    QString m_sEarlierError;
-    bool m_bTransaction;
-    bool m_bFailed;
+    std::unique_ptr<CStorageTransaction> m_pOwnTransaction;
+    CStorageTransaction* m_pTransaction;
+    // Prepared inserts of this save, keyed by template; a save has one or
+    // a few row kinds.
+    std::vector<std::pair<QString, std::unique_ptr<QSqlQuery>>> m_vPrepared;
     bool m_bFinished;
 };
 
-// The SQL error of the most recent save that failed, for the editors' error
-// message.
+// The reason of the most recent storage failure (a failed save, or a save
+// refused because the last read failed), for the editors' error message.
 QString LastStorageError();
+
+// The user's text for a failed storage step: sWhat (what could not be done),
+// the file's path, the likely cause, then SQLite's own text.
+QString DescribeStorageError(const QString& sWhat, const QSqlError& error);
+
+// The path of the file behind the default connection.
+QString StorageFilePath();
 
 } // namespace OstrelCommonDatabase
 

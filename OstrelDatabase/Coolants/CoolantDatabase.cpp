@@ -7,6 +7,7 @@
 #include "Coolants/LoopsDialog.h"
 
 #include <QApplication>
+#include <QDebug>
 
 namespace OstrelCoolantDatabase
 {
@@ -45,31 +46,45 @@ void CCoolantDatabase::LoadData()
     OstrelCommonDatabase::CTableReader reader(m_sTableName,
         { QStringLiteral("Name"), QStringLiteral("T"), QStringLiteral("C"),
           QStringLiteral("RO"), QStringLiteral("VZK") });
-    m_setCoolants.clear();
 
     // Property rows belong to the nearest coolant row above them; those
-    // before the first coolant row belong to none and are dropped.
+    // before the first coolant row belong to none and are dropped. Only a
+    // complete read replaces the records.
+    TCoolants setCoolants;
     CCoolant current;
     bool bHaveCoolant = false;
     while (reader.Next()) {
         const QString sName = reader.Text(eName);
         if (sName.isEmpty()) {
-            if (bHaveCoolant)
-                current.InsertCoolantParams(CCoolantParams(reader.Integer(eT), reader.Number(eC),
-                                                           reader.Number(eRO), reader.Number(eVZK)));
+            if (!bHaveCoolant)
+                continue;
+            bool bInRange = true;
+            const int nTemp = reader.Integer(eT, &bInRange);
+            if (!bInRange) {
+                // A wrapped temperature would be a wrong entry: drop the row.
+                qDebug() << "Coolant" << current.GetName() << ": temperature out of range, row dropped:"
+                         << reader.Text(eT);
+                continue;
+            }
+            current.InsertCoolantParams(CCoolantParams(nTemp, reader.Number(eC), reader.Number(eRO),
+                                                       reader.Number(eVZK)));
             continue;
         }
         if (bHaveCoolant)
-            m_setCoolants.insert(current);
+            setCoolants.insert(std::move(current));
         current = CCoolant(sName);
         bHaveCoolant = true;
     }
     if (bHaveCoolant)
-        m_setCoolants.insert(current);
+        setCoolants.insert(std::move(current));
+    if (m_loadState.Take(reader))
+        m_setCoolants = std::move(setCoolants);
 }
 
 bool CCoolantDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Name varchar, T varchar, "
                          "C varchar, RO varchar, VZK varchar)"));
@@ -90,7 +105,12 @@ bool CCoolantDatabase::SaveDataToDataBase() const
 
 void CCoolantDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CCoolantRedactorDialog>(*this, m_setCoolants);
+    OstrelCommonDatabase::RunRedactor<CCoolantRedactorDialog>(*this, m_setCoolants, m_loadState);
+}
+
+const TCoolants& CCoolantDatabase::GetCoolants() const
+{
+    return m_setCoolants;
 }
 
 CCoolant* CCoolantDatabase::FindCoolant(const QString& sName)

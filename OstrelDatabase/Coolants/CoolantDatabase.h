@@ -1,6 +1,7 @@
 #ifndef COOLANTDATABASE_H
 #define COOLANTDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 #include "Coolants/CoolantDatabaseTypes.h"
@@ -31,7 +32,7 @@ public:
     // the table kept its previous rows.
     bool SaveDataToDataBase() const;
 
-    const TCoolants& GetCoolants() const { return m_setCoolants; }
+    const TCoolants& GetCoolants() const;
     CCoolant* FindCoolant(const QString& sName);
     const CCoolant* FindCoolant(const QString& sName) const;
     // A coolant whose name is already present is dropped.
@@ -73,6 +74,7 @@ private:
     QString m_sName;
     CLoopsDialog* m_pLoopsDialog;
     TCoolants m_setCoolants;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelCoolantDatabase

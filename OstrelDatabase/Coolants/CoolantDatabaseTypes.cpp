@@ -36,6 +36,27 @@ CCoolantParams::CCoolantParams(const int& nTemp, const double& dC, const double&
 {
 }
 
+CCoolantParams::CCoolantParams(const CCoolantParams& other) = default;
+CCoolantParams::CCoolantParams(CCoolantParams&& other) noexcept = default;
+CCoolantParams& CCoolantParams::operator=(const CCoolantParams& other) = default;
+CCoolantParams& CCoolantParams::operator=(CCoolantParams&& other) noexcept = default;
+CCoolantParams::~CCoolantParams() = default;
+
+const int& CCoolantParams::GetTemp() const { return m_nTemp; }
+const double& CCoolantParams::GetC() const { return m_dC; }
+const double& CCoolantParams::GetRo() const { return m_dRo; }
+const double& CCoolantParams::GetViscosity() const { return m_dViscosity; }
+
+void CCoolantParams::SetTemp(const int& nTemp) { m_nTemp = nTemp; }
+void CCoolantParams::SetC(const double& dC) { m_dC = dC; }
+void CCoolantParams::SetRo(const double& dRo) { m_dRo = dRo; }
+void CCoolantParams::SetViscosity(const double& dViscosity) { m_dViscosity = dViscosity; }
+
+bool CCoolantParams::operator==(const CCoolantParams& other) const { return m_nTemp == other.m_nTemp; }
+bool CCoolantParams::operator!=(const CCoolantParams& other) const { return m_nTemp != other.m_nTemp; }
+bool CCoolantParams::operator<(const CCoolantParams& other) const { return m_nTemp < other.m_nTemp; }
+bool CCoolantParams::operator>(const CCoolantParams& other) const { return m_nTemp > other.m_nTemp; }
+
 CCoolant::CCoolant()
 {
 }
@@ -50,6 +71,21 @@ CCoolant::CCoolant(const QString& sName, const TCoolantParams& setParams)
     , m_setParams(setParams)
 {
 }
+
+CCoolant::CCoolant(const CCoolant& other) = default;
+CCoolant::CCoolant(CCoolant&& other) noexcept = default;
+CCoolant& CCoolant::operator=(const CCoolant& other) = default;
+CCoolant& CCoolant::operator=(CCoolant&& other) noexcept = default;
+CCoolant::~CCoolant() = default;
+
+const QString& CCoolant::GetName() const { return m_sName; }
+void CCoolant::SetName(const QString& sName) { m_sName = sName; }
+const TCoolantParams& CCoolant::GetCoolantParams() const { return m_setParams; }
+
+bool CCoolant::operator==(const CCoolant& other) const { return m_sName == other.m_sName; }
+bool CCoolant::operator!=(const CCoolant& other) const { return m_sName != other.m_sName; }
+bool CCoolant::operator<(const CCoolant& other) const { return m_sName < other.m_sName; }
+bool CCoolant::operator>(const CCoolant& other) const { return m_sName > other.m_sName; }
 
 CCoolantParams* CCoolant::FindCoolantParams(const int& nTemp)
 {
@@ -94,18 +130,21 @@ CCoolantParams CCoolant::Interpolate(const double& dTemp) const
 {
     const CCoolantParams zero;
     // Also false for NaN.
-    if (m_setParams.size() < 2 || !(dTemp >= double(INT_MIN) && dTemp <= double(INT_MAX)))
+    if (m_setParams.empty() || !(dTemp >= double(INT_MIN) && dTemp <= double(INT_MAX)))
         return zero;
 
     const double dFloor = std::floor(dTemp);
     const int nLo = static_cast<int>(dFloor);
     const bool bWhole = dFloor == dTemp;
     if (bWhole) {
-        // A stored temperature, the highest one included, gives its values.
+        // A stored temperature, the highest one included, gives its values,
+        // also when it is the coolant's only entry.
         TCoolantParams::const_iterator it = m_setParams.find(AtTemp(nLo));
         if (it != m_setParams.end())
             return *it;
     }
+    if (m_setParams.size() < 2)
+        return zero;
     const qint64 nHi = bWhole ? qint64(nLo) + 1 : qint64(std::ceil(dTemp));
     if (nHi > INT_MAX)
         return zero;

@@ -18,20 +18,26 @@ public:
     CCoolantParams();
     CCoolantParams(const int& nTemp, const double& dC, const double& dRo, const double& dViscosity);
 
-    const int& GetTemp() const { return m_nTemp; }            // °C
-    const double& GetC() const { return m_dC; }               // J/(kg·K)
-    const double& GetRo() const { return m_dRo; }             // kg/m³
-    const double& GetViscosity() const { return m_dViscosity; } // mm²/s
+    CCoolantParams(const CCoolantParams& other);
+    CCoolantParams(CCoolantParams&& other) noexcept;
+    CCoolantParams& operator=(const CCoolantParams& other);
+    CCoolantParams& operator=(CCoolantParams&& other) noexcept;
+    ~CCoolantParams();
 
-    void SetTemp(const int& nTemp) { m_nTemp = nTemp; }
-    void SetC(const double& dC) { m_dC = dC; }
-    void SetRo(const double& dRo) { m_dRo = dRo; }
-    void SetViscosity(const double& dViscosity) { m_dViscosity = dViscosity; }
+    const int& GetTemp() const;            // °C
+    const double& GetC() const;            // J/(kg·K)
+    const double& GetRo() const;           // kg/m³
+    const double& GetViscosity() const;    // mm²/s
 
-    bool operator==(const CCoolantParams& other) const { return m_nTemp == other.m_nTemp; }
-    bool operator!=(const CCoolantParams& other) const { return m_nTemp != other.m_nTemp; }
-    bool operator<(const CCoolantParams& other) const { return m_nTemp < other.m_nTemp; }
-    bool operator>(const CCoolantParams& other) const { return m_nTemp > other.m_nTemp; }
+    void SetTemp(const int& nTemp);
+    void SetC(const double& dC);
+    void SetRo(const double& dRo);
+    void SetViscosity(const double& dViscosity);
+
+    bool operator==(const CCoolantParams& other) const;
+    bool operator!=(const CCoolantParams& other) const;
+    bool operator<(const CCoolantParams& other) const;
+    bool operator>(const CCoolantParams& other) const;
 
 private:
     int m_nTemp;
@@ -50,11 +56,16 @@ public:
     CCoolant();
     CCoolant(const QString& sName);
     CCoolant(const QString& sName, const TCoolantParams& setParams);
+    CCoolant(const CCoolant& other);
+    CCoolant(CCoolant&& other) noexcept;
+    CCoolant& operator=(const CCoolant& other);
+    CCoolant& operator=(CCoolant&& other) noexcept;
+    ~CCoolant();
 
-    const QString& GetName() const { return m_sName; }
-    void SetName(const QString& sName) { m_sName = sName; }
+    const QString& GetName() const;
+    void SetName(const QString& sName);
 
-    const TCoolantParams& GetCoolantParams() const { return m_setParams; }
+    const TCoolantParams& GetCoolantParams() const;
     CCoolantParams* FindCoolantParams(const int& nTemp);
     const CCoolantParams* FindCoolantParams(const int& nTemp) const;
     // An entry at a temperature already present is dropped.
@@ -68,15 +79,16 @@ public:
 
     // The properties at temperature dTemp by straight-line interpolation
     // between the nearest stored temperatures at or below its floor and at
-    // or above its ceiling. At a stored temperature, the stored values.
-    // All zero outside the stored range, with fewer than two entries, and for
-    // temperatures that are no number or do not fit an int.
+    // or above its ceiling. At a stored temperature, the stored values (a
+    // lone entry too). All zero elsewhere outside the stored range, at any
+    // other temperature with fewer than two entries, and for temperatures
+    // that are no number or do not fit an int.
     CCoolantParams Interpolate(const double& dTemp) const;
 
-    bool operator==(const CCoolant& other) const { return m_sName == other.m_sName; }
-    bool operator!=(const CCoolant& other) const { return m_sName != other.m_sName; }
-    bool operator<(const CCoolant& other) const { return m_sName < other.m_sName; }
-    bool operator>(const CCoolant& other) const { return m_sName > other.m_sName; }
+    bool operator==(const CCoolant& other) const;
+    bool operator!=(const CCoolant& other) const;
+    bool operator<(const CCoolant& other) const;
+    bool operator>(const CCoolant& other) const;
 
 private:
     QString m_sName;

@@ -1,11 +1,16 @@
 #include "CoolantRedactorDialog.h"
 
+#include "Common/TypedNumber.h"
+
 #include <QPushButton>
 #include <QTableWidget>
 
 
 namespace OstrelCoolantDatabase
 {
+
+using OstrelCommonDatabase::ReadTypedInteger;
+using OstrelCommonDatabase::ReadTypedNumber;
 
 CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
     : CRedactorDialog(pParent)
@@ -83,8 +88,8 @@ void CCoolantRedactorDialog::StoreTable(const QStringList& lstPath)
     CCoolant coolant(lstPath.last());
     for (int nRow = 0; nRow < m_pDataTableWidget->rowCount(); ++nRow) {
         const QStringList lstCells = RowTexts(nRow);
-        coolant.InsertCoolantParams(CCoolantParams(lstCells.value(0).toInt(), lstCells.value(1).toDouble(),
-                                                   lstCells.value(2).toDouble(), lstCells.value(3).toDouble()));
+        coolant.InsertCoolantParams(CCoolantParams(ReadTypedInteger(lstCells.value(0)), ReadTypedNumber(lstCells.value(1)),
+                                                   ReadTypedNumber(lstCells.value(2)), ReadTypedNumber(lstCells.value(3))));
     }
     Replace(lstPath.last(), coolant);
 }
@@ -115,7 +120,7 @@ void CCoolantRedactorDialog::slotDelToTable()
         return;
     CCoolant coolant(*m_setCoolants.find(CCoolant(lstPath.last())));
     const QTableWidgetItem* pItem = m_pDataTableWidget->item(nRow, 0);
-    const int nTemp = pItem ? pItem->text().toInt() : 0;
+    const int nTemp = pItem ? ReadTypedInteger(pItem->text()) : 0;
     if (const CCoolantParams* pParams = coolant.FindCoolantParams(nTemp))
         coolant.DeleteCoolantParams(*pParams);
     Replace(lstPath.last(), coolant);

@@ -2,6 +2,8 @@
 
 #include "ui_LoopsDialog.h"
 
+#include "Common/TypedNumber.h"
+
 #include <QMessageBox>
 #include <QSignalBlocker>
 
@@ -17,26 +19,32 @@ QString TwoDecimals(double dValue)
     return QString::number(dValue, 'f', 2);
 }
 
-// Text that is no number, or no finite one, reads as 0.
+using OstrelCommonDatabase::ReadTypedInteger;
+using OstrelCommonDatabase::ReadTypedNumber;
+
 double ReadNumber(const QString& sText)
 {
-    const double dValue = sText.toDouble();
-    return std::isfinite(dValue) ? dValue : 0.0;
+    return ReadTypedNumber(sText);
 }
 
 double ReadNumber(const QLineEdit* pEdit)
 {
-    return ReadNumber(pEdit->text());
+    return ReadTypedNumber(pEdit->text());
 }
 
 qint32 ReadCount(const QLineEdit* pEdit)
 {
-    return pEdit->text().toInt(nullptr, 10);
+    return ReadTypedInteger(pEdit->text());
 }
 
+// A collector number: a whole number from 0 to the largest unsigned 32-bit
+// one; anything else reads as 0.
 quint32 ReadId(const QLineEdit* pEdit)
 {
-    return pEdit->text().toUInt(nullptr, 10);
+    const double dId = ReadTypedNumber(pEdit->text());
+    if (dId < 0.0 || dId > 4294967295.0 || std::floor(dId) != dId)
+        return 0u;
+    return quint32(dId);
 }
 } // namespace
 

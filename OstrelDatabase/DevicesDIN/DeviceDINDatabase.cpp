@@ -23,9 +23,29 @@ CDeviceDIN::CDeviceDIN(const QString& sName, const QString& sExpenditureCold,
 {
 }
 
+CDeviceDIN::CDeviceDIN(const CDeviceDIN& other) = default;
+CDeviceDIN::CDeviceDIN(CDeviceDIN&& other) noexcept = default;
+CDeviceDIN& CDeviceDIN::operator=(const CDeviceDIN& other) = default;
+CDeviceDIN& CDeviceDIN::operator=(CDeviceDIN&& other) noexcept = default;
+
 CDeviceDIN::~CDeviceDIN()
 {
 }
+
+const QString& CDeviceDIN::GetName() const { return m_sName; }
+const QString& CDeviceDIN::GetExpenditureCold() const { return m_sExpenditureCold; }
+const QString& CDeviceDIN::GetExpenditureHot() const { return m_sExpenditureHot; }
+const QString& CDeviceDIN::GetPressure() const { return m_sPressure; }
+
+void CDeviceDIN::SetName(const QString& sName) { m_sName = sName; }
+void CDeviceDIN::SetExpenditureCold(const QString& sValue) { m_sExpenditureCold = sValue; }
+void CDeviceDIN::SetExpenditureHot(const QString& sValue) { m_sExpenditureHot = sValue; }
+void CDeviceDIN::SetPressure(const QString& sValue) { m_sPressure = sValue; }
+
+bool CDeviceDIN::operator==(const CDeviceDIN& other) const { return m_sName == other.m_sName; }
+bool CDeviceDIN::operator!=(const CDeviceDIN& other) const { return m_sName != other.m_sName; }
+bool CDeviceDIN::operator<(const CDeviceDIN& other) const { return m_sName < other.m_sName; }
+bool CDeviceDIN::operator>(const CDeviceDIN& other) const { return m_sName > other.m_sName; }
 
 CDeviceDINDatabase::CDeviceDINDatabase()
     : m_sTableName(QApplication::tr("DEVICES_DIN"))
@@ -53,15 +73,20 @@ void CDeviceDINDatabase::LoadData()
     OstrelCommonDatabase::CTableReader reader(m_sTableName,
         { QStringLiteral("Type"), QStringLiteral("Pressure"), QStringLiteral("ExpenditureCold"),
           QStringLiteral("ExpenditureHot") });
-    m_vDevices.clear();
+    // Only a complete read replaces the records.
+    TDeviceDINs vDevices;
     while (reader.Next()) {
-        m_vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
-                                        reader.Text(eExpenditureHot), reader.Text(ePressure)));
+        vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
+                                      reader.Text(eExpenditureHot), reader.Text(ePressure)));
     }
+    if (m_loadState.Take(reader))
+        m_vDevices = std::move(vDevices);
 }
 
 bool CDeviceDINDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, Type varchar, Pressure varchar, "
                          "ExpenditureCold varchar, ExpenditureHot varchar)"));
@@ -79,7 +104,12 @@ bool CDeviceDINDatabase::SaveDataToDataBase() const
 
 void CDeviceDINDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices);
+    OstrelCommonDatabase::RunRedactor<CDINRedactorDialog>(*this, m_vDevices, m_loadState);
+}
+
+const TDeviceDINs& CDeviceDINDatabase::GetDeviceDINs() const
+{
+    return m_vDevices;
 }
 
 void CDeviceDINDatabase::InsertDeviceDIN(const CDeviceDIN& device)

@@ -1,6 +1,7 @@
 #ifndef DEVICEDINDATABASE_H
 #define DEVICEDINDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 
@@ -18,22 +19,26 @@ public:
     CDeviceDIN();
     CDeviceDIN(const QString& sName, const QString& sExpenditureCold = QString(),
                const QString& sExpenditureHot = QString(), const QString& sPressure = QString());
+    CDeviceDIN(const CDeviceDIN& other);
+    CDeviceDIN(CDeviceDIN&& other) noexcept;
+    CDeviceDIN& operator=(const CDeviceDIN& other);
+    CDeviceDIN& operator=(CDeviceDIN&& other) noexcept;
     ~CDeviceDIN();
 
-    const QString& GetName() const { return m_sName; }
-    const QString& GetExpenditureCold() const { return m_sExpenditureCold; }
-    const QString& GetExpenditureHot() const { return m_sExpenditureHot; }
-    const QString& GetPressure() const { return m_sPressure; }
+    const QString& GetName() const;
+    const QString& GetExpenditureCold() const;
+    const QString& GetExpenditureHot() const;
+    const QString& GetPressure() const;
 
-    void SetName(const QString& sName) { m_sName = sName; }
-    void SetExpenditureCold(const QString& sValue) { m_sExpenditureCold = sValue; }
-    void SetExpenditureHot(const QString& sValue) { m_sExpenditureHot = sValue; }
-    void SetPressure(const QString& sValue) { m_sPressure = sValue; }
+    void SetName(const QString& sName);
+    void SetExpenditureCold(const QString& sValue);
+    void SetExpenditureHot(const QString& sValue);
+    void SetPressure(const QString& sValue);
 
-    bool operator==(const CDeviceDIN& other) const { return m_sName == other.m_sName; }
-    bool operator!=(const CDeviceDIN& other) const { return m_sName != other.m_sName; }
-    bool operator<(const CDeviceDIN& other) const { return m_sName < other.m_sName; }
-    bool operator>(const CDeviceDIN& other) const { return m_sName > other.m_sName; }
+    bool operator==(const CDeviceDIN& other) const;
+    bool operator!=(const CDeviceDIN& other) const;
+    bool operator<(const CDeviceDIN& other) const;
+    bool operator>(const CDeviceDIN& other) const;
 
 private:
     QString m_sName;
@@ -60,7 +65,7 @@ public:
     // the table kept its previous rows.
     bool SaveDataToDataBase() const;
 
-    const TDeviceDINs& GetDeviceDINs() const { return m_vDevices; }
+    const TDeviceDINs& GetDeviceDINs() const;
     void InsertDeviceDIN(const CDeviceDIN& device);
     void DeleteDeviceDIN(const CDeviceDIN& device);
     CDeviceDIN* FindDeviceDIN(const QString& sName);
@@ -70,6 +75,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TDeviceDINs m_vDevices;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelDeviceDINDatabase

@@ -25,9 +25,31 @@ CPipe::CPipe(const QString& sName, const QString& sDOutside, const QString& sDIn
 {
 }
 
+CPipe::CPipe(const CPipe& other) = default;
+CPipe::CPipe(CPipe&& other) noexcept = default;
+CPipe& CPipe::operator=(const CPipe& other) = default;
+CPipe& CPipe::operator=(CPipe&& other) noexcept = default;
+
 CPipe::~CPipe()
 {
 }
+
+const QString& CPipe::GetName() const { return m_sName; }
+const QString& CPipe::GetDOutside() const { return m_sDOutside; }
+const QString& CPipe::GetDInside() const { return m_sDInside; }
+const QString& CPipe::GetRoughness() const { return m_sRoughness; }
+const QString& CPipe::GetLamda() const { return m_sLamda; }
+
+void CPipe::SetName(const QString& sName) { m_sName = sName; }
+void CPipe::SetDOutside(const QString& sValue) { m_sDOutside = sValue; }
+void CPipe::SetDInside(const QString& sValue) { m_sDInside = sValue; }
+void CPipe::SetRoughness(const QString& sValue) { m_sRoughness = sValue; }
+void CPipe::SetLamda(const QString& sValue) { m_sLamda = sValue; }
+
+bool CPipe::operator==(const CPipe& other) const { return m_sName == other.m_sName; }
+bool CPipe::operator!=(const CPipe& other) const { return m_sName != other.m_sName; }
+bool CPipe::operator<(const CPipe& other) const { return m_sName < other.m_sName; }
+bool CPipe::operator>(const CPipe& other) const { return m_sName > other.m_sName; }
 
 CPipeDatabase::CPipeDatabase()
     : m_sTableName(QApplication::tr("PIPES"))
@@ -55,16 +77,21 @@ void CPipeDatabase::LoadData()
     OstrelCommonDatabase::CTableReader reader(m_sTableName,
         { QStringLiteral("PipeType"), QStringLiteral("D_outside"), QStringLiteral("d_inside"),
           QStringLiteral("Roughness"), QStringLiteral("Lamda") });
-    m_vPipes.clear();
+    // Only a complete read replaces the records.
+    TPipes vPipes;
     while (reader.Next()) {
-        m_vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
-                                 reader.Text(eDInside), reader.Text(eRoughness),
-                                 reader.Text(eLamda)));
+        vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
+                               reader.Text(eDInside), reader.Text(eRoughness),
+                               reader.Text(eLamda)));
     }
+    if (m_loadState.Take(reader))
+        m_vPipes = std::move(vPipes);
 }
 
 bool CPipeDatabase::SaveDataToDataBase() const
 {
+    if (!m_loadState.AllowsSave())
+        return false;
     OstrelCommonDatabase::CTableWriter writer(m_sTableName,
         QApplication::tr("CREATE TABLE %1 (SortID integer PRIMARY KEY, PipeType varchar, "
                          "D_outside varchar, d_inside varchar, Roughness varchar, Lamda varchar)"));
@@ -83,7 +110,12 @@ bool CPipeDatabase::SaveDataToDataBase() const
 
 void CPipeDatabase::ShowContent()
 {
-    OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes);
+    OstrelCommonDatabase::RunRedactor<CPipeRedactorDialog>(*this, m_vPipes, m_loadState);
+}
+
+const TPipes& CPipeDatabase::GetPipes() const
+{
+    return m_vPipes;
 }
 
 void CPipeDatabase::InsertPipe(const CPipe& pipe)

@@ -1,6 +1,7 @@
 #ifndef PIPEDATABASE_H
 #define PIPEDATABASE_H
 
+#include "Common/LoadState.h"
 #include "Common/OstrelExport.h"
 #include "Common/OstrelInterfaces.h"
 
@@ -19,24 +20,28 @@ public:
     CPipe(const QString& sName, const QString& sDOutside = QString(),
           const QString& sDInside = QString(), const QString& sRoughness = QString(),
           const QString& sLamda = QString());
+    CPipe(const CPipe& other);
+    CPipe(CPipe&& other) noexcept;
+    CPipe& operator=(const CPipe& other);
+    CPipe& operator=(CPipe&& other) noexcept;
     ~CPipe();
 
-    const QString& GetName() const { return m_sName; }
-    const QString& GetDOutside() const { return m_sDOutside; }
-    const QString& GetDInside() const { return m_sDInside; }
-    const QString& GetRoughness() const { return m_sRoughness; }
-    const QString& GetLamda() const { return m_sLamda; }
+    const QString& GetName() const;
+    const QString& GetDOutside() const;
+    const QString& GetDInside() const;
+    const QString& GetRoughness() const;
+    const QString& GetLamda() const;
 
-    void SetName(const QString& sName) { m_sName = sName; }
-    void SetDOutside(const QString& sValue) { m_sDOutside = sValue; }
-    void SetDInside(const QString& sValue) { m_sDInside = sValue; }
-    void SetRoughness(const QString& sValue) { m_sRoughness = sValue; }
-    void SetLamda(const QString& sValue) { m_sLamda = sValue; }
+    void SetName(const QString& sName);
+    void SetDOutside(const QString& sValue);
+    void SetDInside(const QString& sValue);
+    void SetRoughness(const QString& sValue);
+    void SetLamda(const QString& sValue);
 
-    bool operator==(const CPipe& other) const { return m_sName == other.m_sName; }
-    bool operator!=(const CPipe& other) const { return m_sName != other.m_sName; }
-    bool operator<(const CPipe& other) const { return m_sName < other.m_sName; }
-    bool operator>(const CPipe& other) const { return m_sName > other.m_sName; }
+    bool operator==(const CPipe& other) const;
+    bool operator!=(const CPipe& other) const;
+    bool operator<(const CPipe& other) const;
+    bool operator>(const CPipe& other) const;
 
 private:
     QString m_sName;
@@ -64,7 +69,7 @@ public:
     // the table kept its previous rows.
     bool SaveDataToDataBase() const;
 
-    const TPipes& GetPipes() const { return m_vPipes; }
+    const TPipes& GetPipes() const;
     void InsertPipe(const CPipe& pipe);
     void DeletePipe(const CPipe& pipe);
     CPipe* FindPipe(const QString& sName);
@@ -74,6 +79,7 @@ private:
     QString m_sTableName;
     QString m_sName;
     TPipes m_vPipes;
+    OstrelCommonDatabase::CLoadState m_loadState;
 };
 
 } // namespace OstrelPipeDatabase

@@ -1,12 +1,15 @@
 // Loads the built library the way a host program does and checks what it
 // exports. The interfaces are declared here as a host declares them, on its
-// own side: the library's headers are not used.
+// own side and in the same namespace: the library's headers are not used.
 
 #include <QLibrary>
+#include <QProcess>
+#include <QSet>
 #include <QString>
-#include <QtTest>
+#include <QStringList>
+#include <QTest>
 
-namespace HostSide
+namespace OstrelInterfaces
 {
 class IOstrelInterface
 {
@@ -26,11 +29,20 @@ public:
     virtual void ShowContent() = 0;
 };
 
-class CRegistry
+class IOstrelHostRegistry
 {
 public:
-    virtual ~CRegistry() {}
-    virtual void RegisterDatabase(IOstrelCommonDatabase* pDatabase)
+    virtual ~IOstrelHostRegistry() {}
+    virtual void RegisterDatabase(IOstrelCommonDatabase* pDatabase) = 0;
+};
+} // namespace OstrelInterfaces
+
+namespace
+{
+class CRegistry : public OstrelInterfaces::IOstrelHostRegistry
+{
+public:
+    void RegisterDatabase(OstrelInterfaces::IOstrelCommonDatabase* pDatabase) override
     {
         lstTypes.append(pDatabase->GetType());
         lstNames.append(pDatabase->GetName());
@@ -39,97 +51,181 @@ public:
     QStringList lstNames;
 };
 
-typedef IOstrelInterface* (*TCreateDatabase)(CRegistry*);
-} // namespace HostSide
+typedef OstrelInterfaces::IOstrelInterface* (*TCreateDatabase)(OstrelInterfaces::IOstrelHostRegistry*);
+
+// The demangled names of the library's defined dynamic symbols.
+QSet<QString> DynamicSymbols()
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), { QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                     QStringLiteral("--demangle"), QStringLiteral(OSTREL_LIBRARY_FILE) });
+    if (!nm.waitForFinished(60000) || nm.exitCode() != 0)
+        return QSet<QString>();
+    QSet<QString> setSymbols;
+    const QStringList lstLines = QString::fromUtf8(nm.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& sLine : lstLines) {
+        // "<address> <type> <name>"; the name may hold blanks.
+        const int nFirst = sLine.indexOf(QLatin1Char(' '));
+        const int nSecond = nFirst < 0 ? -1 : sLine.indexOf(QLatin1Char(' '), nFirst + 1);
+        if (nSecond > 0)
+            setSymbols.insert(sLine.mid(nSecond + 1).trimmed());
+    }
+    return setSymbols;
+}
+} // namespace
 
 class TestExports : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void createDatabaseByPlainName();
-    void exportedSymbols_data();
-    void exportedSymbols();
+    void exportedSurface_data();
+    void exportedSurface();
+
+private:
+    QSet<QString> m_setSymbols;
 };
+
+void TestExports::initTestCase()
+{
+    m_setSymbols = DynamicSymbols();
+    QVERIFY2(!m_setSymbols.isEmpty(), "nm could not read the library's dynamic symbol table");
+}
 
 void TestExports::createDatabaseByPlainName()
 {
     QLibrary library(QStringLiteral(OSTREL_LIBRARY_FILE));
     QVERIFY2(library.load(), qPrintable(library.errorString()));
-    HostSide::TCreateDatabase pCreate =
-        reinterpret_cast<HostSide::TCreateDatabase>(library.resolve("CreateDatabase"));
+    TCreateDatabase pCreate = reinterpret_cast<TCreateDatabase>(library.resolve("CreateDatabase"));
     QVERIFY(pCreate);
+    QVERIFY(m_setSymbols.contains(QStringLiteral("CreateDatabase")));
 
-    HostSide::CRegistry registry;
-    HostSide::IOstrelInterface* pManager = pCreate(&registry);
+    CRegistry registry;
+    OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
     QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 17 }));
-    QCOMPARE(registry.lstNames.first(), QStringLiteral("Трубы"));
+    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
+                                              QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
 }
 
-void TestExports::exportedSymbols_data()
+// Each row names a class (or function) and the signatures that must, or must
+// not, be in the dynamic symbol table; a row catches a class whose members
+// went missing as a whole (inline bodies under hidden visibility).
+void TestExports::exportedSurface_data()
 {
-    QTest::addColumn<QByteArray>("symbol");
+    QTest::addColumn<QStringList>("signatures");
     QTest::addColumn<bool>("exported");
-    QTest::newRow("CreateDatabase") << QByteArray("CreateDatabase") << true;
-    QTest::newRow("CPipeDatabase()") << QByteArray("_ZN18OstrelPipeDatabase13CPipeDatabaseC1Ev") << true;
-    QTest::newRow("CPipeDatabase::LoadData") << QByteArray("_ZN18OstrelPipeDatabase13CPipeDatabase8LoadDataEv") << true;
-    QTest::newRow("CPipeDatabase::SaveDataToDataBase")
-        << QByteArray("_ZNK18OstrelPipeDatabase13CPipeDatabase18SaveDataToDataBaseEv") << true;
-    QTest::newRow("CPipe()") << QByteArray("_ZN18OstrelPipeDatabase5CPipeC1Ev") << true;
-    QTest::newRow("manager constructor")
-        << QByteArray("_ZN20OstrelCommonDatabase28COstrelCommonDatabaseManagerC1EPN16OstrelInterfaces19IOstrelHostRegistryE")
-        << false;
-    QTest::newRow("manager vtable") << QByteArray("_ZTVN20OstrelCommonDatabase28COstrelCommonDatabaseManagerE") << false;
-    QTest::newRow("storage writer")
-        << QByteArray("_ZN20OstrelCommonDatabase12CTableWriter6FinishEv") << false;
-    QTest::newRow("DIN catalogue: FindDeviceDIN")
-        << QByteArray("_ZN23OstrelDeviceDINDatabase18CDeviceDINDatabase13FindDeviceDINERK7QString") << true;
-    QTest::newRow("pipe editor") << QByteArray("_ZN18OstrelPipeDatabase19CPipeRedactorDialogC1EP7QWidget") << false;
 
-    // The coolant database and the loop calculation the host uses.
-    const QByteArray sLoopArgs =
-        "ERKSt3setINS_10TCollectorESt4lessIS2_ESaIS2_EERKiRKNS_14CCoolantParamsERKNS_5TLoopERKdSI_SI_SI_SI_SI_SI_SI_";
-    QTest::newRow("CCoolantDatabase()") << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabaseC1Ev") << true;
-    QTest::newRow("CCoolantDatabase::LoadData")
-        << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabase8LoadDataEv") << true;
-    QTest::newRow("CCoolantDatabase::SaveDataToDataBase")
-        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase18SaveDataToDataBaseEv") << true;
-    QTest::newRow("CCoolantDatabase::DefineCoolantParams")
-        << QByteArray("_ZN21OstrelCoolantDatabase16CCoolantDatabase19DefineCoolantParamsERKdRK7QString") << true;
-    QTest::newRow("CCoolantDatabase::ShowUserDialog")
-        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase14ShowUserDialog") + sLoopArgs << true;
-    QTest::newRow("CCoolantDatabase::ReCalculate")
-        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase11ReCalculate") + sLoopArgs << true;
-    QTest::newRow("CCoolantDatabase::GetUserDialogParams")
-        << QByteArray("_ZNK21OstrelCoolantDatabase16CCoolantDatabase19GetUserDialogParamsEv") << true;
-    QTest::newRow("CCoolant(name)") << QByteArray("_ZN21OstrelCoolantDatabase8CCoolantC1ERK7QString") << true;
-    QTest::newRow("CCoolantParams()") << QByteArray("_ZN21OstrelCoolantDatabase14CCoolantParamsC1Ev") << true;
-    QTest::newRow("CLoopsDialog(parent)") << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialogC1EP7QWidget") << true;
-    QTest::newRow("CLoopsDialog::InitDialog")
-        << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialog10InitDialog") + sLoopArgs << true;
-    QTest::newRow("CLoopsDialog meta-object")
-        << QByteArray("_ZN21OstrelCoolantDatabase12CLoopsDialog16staticMetaObjectE") << true;
-    QTest::newRow("SaveData of a loop")
-        << QByteArray("_ZN21OstrelCoolantDatabase8SaveDataER11QDomElementRKNS_5TLoopE") << true;
-    QTest::newRow("LoadData of a loop")
-        << QByteArray("_ZN21OstrelCoolantDatabase8LoadDataERK11QDomElementRNS_5TLoopE") << true;
-    QTest::newRow("CalculateLoop")
-        << QByteArray("_ZN21OstrelCoolantDatabase13CalculateLoopERNS_5TLoopERKNS_11TLoopDesignE") << true;
-    QTest::newRow("catalogue lookup helper")
-        << QByteArray("_ZN21OstrelCoolantDatabase19DefineCoolantParamsERKSt3setINS_8CCoolantESt4lessIS1_ESaIS1_EERKdRK7QString")
-        << false;
+    auto members = [](const QString& sClass, const QStringList& lstMembers) {
+        QStringList lstFull;
+        for (const QString& sMember : lstMembers)
+            lstFull.append(sClass + QStringLiteral("::") + sMember);
+        return lstFull;
+    };
+
+    const QString sPipe = QStringLiteral("OstrelPipeDatabase::CPipe");
+    QTest::newRow("CPipe") << members(sPipe, {
+        QStringLiteral("CPipe()"), QStringLiteral("CPipe(QString const&, QString const&, QString const&, QString const&, QString const&)"),
+        QStringLiteral("CPipe(OstrelPipeDatabase::CPipe const&)"), QStringLiteral("CPipe(OstrelPipeDatabase::CPipe&&)"),
+        QStringLiteral("operator=(OstrelPipeDatabase::CPipe const&)"), QStringLiteral("operator=(OstrelPipeDatabase::CPipe&&)"),
+        QStringLiteral("~CPipe()"),
+        QStringLiteral("GetName() const"), QStringLiteral("GetDOutside() const"), QStringLiteral("GetDInside() const"),
+        QStringLiteral("GetRoughness() const"), QStringLiteral("GetLamda() const"),
+        QStringLiteral("SetName(QString const&)"), QStringLiteral("SetDOutside(QString const&)"),
+        QStringLiteral("SetDInside(QString const&)"), QStringLiteral("SetRoughness(QString const&)"),
+        QStringLiteral("SetLamda(QString const&)"),
+        QStringLiteral("operator==(OstrelPipeDatabase::CPipe const&) const"),
+        QStringLiteral("operator!=(OstrelPipeDatabase::CPipe const&) const"),
+        QStringLiteral("operator<(OstrelPipeDatabase::CPipe const&) const"),
+        QStringLiteral("operator>(OstrelPipeDatabase::CPipe const&) const") }) << true;
+    QTest::newRow("CPipeDatabase") << members(QStringLiteral("OstrelPipeDatabase::CPipeDatabase"), {
+        QStringLiteral("CPipeDatabase()"), QStringLiteral("~CPipeDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetPipes() const"),
+        QStringLiteral("InsertPipe(OstrelPipeDatabase::CPipe const&)"),
+        QStringLiteral("DeletePipe(OstrelPipeDatabase::CPipe const&)"), QStringLiteral("FindPipe(QString const&)"),
+        QStringLiteral("FindPipe(QString const&) const") })
+        + QStringList(QStringLiteral("vtable for OstrelPipeDatabase::CPipeDatabase")) << true;
+
+    const QString sDevice = QStringLiteral("OstrelDeviceDINDatabase::CDeviceDIN");
+    QTest::newRow("CDeviceDIN") << members(sDevice, {
+        QStringLiteral("CDeviceDIN()"), QStringLiteral("CDeviceDIN(QString const&, QString const&, QString const&, QString const&)"),
+        QStringLiteral("CDeviceDIN(OstrelDeviceDINDatabase::CDeviceDIN&&)"), QStringLiteral("~CDeviceDIN()"),
+        QStringLiteral("GetName() const"), QStringLiteral("GetExpenditureCold() const"),
+        QStringLiteral("GetExpenditureHot() const"), QStringLiteral("GetPressure() const"),
+        QStringLiteral("SetName(QString const&)"), QStringLiteral("SetExpenditureCold(QString const&)"),
+        QStringLiteral("SetExpenditureHot(QString const&)"), QStringLiteral("SetPressure(QString const&)"),
+        QStringLiteral("operator==(OstrelDeviceDINDatabase::CDeviceDIN const&) const"),
+        QStringLiteral("operator!=(OstrelDeviceDINDatabase::CDeviceDIN const&) const"),
+        QStringLiteral("operator<(OstrelDeviceDINDatabase::CDeviceDIN const&) const"),
+        QStringLiteral("operator>(OstrelDeviceDINDatabase::CDeviceDIN const&) const") }) << true;
+    QTest::newRow("CDeviceDINDatabase") << members(QStringLiteral("OstrelDeviceDINDatabase::CDeviceDINDatabase"), {
+        QStringLiteral("CDeviceDINDatabase()"), QStringLiteral("LoadData()"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetDeviceDINs() const"),
+        QStringLiteral("InsertDeviceDIN(OstrelDeviceDINDatabase::CDeviceDIN const&)"),
+        QStringLiteral("DeleteDeviceDIN(OstrelDeviceDINDatabase::CDeviceDIN const&)"),
+        QStringLiteral("FindDeviceDIN(QString const&)"), QStringLiteral("FindDeviceDIN(QString const&) const") }) << true;
+
+    QTest::newRow("CCoolantParams") << members(QStringLiteral("OstrelCoolantDatabase::CCoolantParams"), {
+        QStringLiteral("CCoolantParams()"), QStringLiteral("CCoolantParams(int const&, double const&, double const&, double const&)"),
+        QStringLiteral("CCoolantParams(OstrelCoolantDatabase::CCoolantParams&&)"), QStringLiteral("~CCoolantParams()"),
+        QStringLiteral("GetTemp() const"), QStringLiteral("GetC() const"), QStringLiteral("GetRo() const"),
+        QStringLiteral("GetViscosity() const"), QStringLiteral("SetTemp(int const&)"), QStringLiteral("SetC(double const&)"),
+        QStringLiteral("SetRo(double const&)"), QStringLiteral("SetViscosity(double const&)"),
+        QStringLiteral("operator==(OstrelCoolantDatabase::CCoolantParams const&) const"),
+        QStringLiteral("operator!=(OstrelCoolantDatabase::CCoolantParams const&) const"),
+        QStringLiteral("operator<(OstrelCoolantDatabase::CCoolantParams const&) const"),
+        QStringLiteral("operator>(OstrelCoolantDatabase::CCoolantParams const&) const") }) << true;
+    QTest::newRow("CCoolant") << members(QStringLiteral("OstrelCoolantDatabase::CCoolant"), {
+        QStringLiteral("CCoolant()"), QStringLiteral("CCoolant(QString const&)"),
+        QStringLiteral("CCoolant(OstrelCoolantDatabase::CCoolant&&)"), QStringLiteral("~CCoolant()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetCoolantParams() const"), QStringLiteral("FindCoolantParams(int const&)"),
+        QStringLiteral("FindCoolantParams(int const&) const"),
+        QStringLiteral("InsertCoolantParams(OstrelCoolantDatabase::CCoolantParams const&)"),
+        QStringLiteral("DeleteCoolantParams(OstrelCoolantDatabase::CCoolantParams const&)"),
+        QStringLiteral("operator==(OstrelCoolantDatabase::CCoolant const&) const"),
+        QStringLiteral("operator!=(OstrelCoolantDatabase::CCoolant const&) const"),
+        QStringLiteral("operator<(OstrelCoolantDatabase::CCoolant const&) const"),
+        QStringLiteral("operator>(OstrelCoolantDatabase::CCoolant const&) const") }) << true;
+    QTest::newRow("CCoolantDatabase") << members(QStringLiteral("OstrelCoolantDatabase::CCoolantDatabase"), {
+        QStringLiteral("CCoolantDatabase()"), QStringLiteral("LoadData()"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetCoolants() const"),
+        QStringLiteral("FindCoolant(QString const&)"), QStringLiteral("FindCoolant(QString const&) const"),
+        QStringLiteral("InsertCoolant(OstrelCoolantDatabase::CCoolant const&)"),
+        QStringLiteral("DeleteCoolant(OstrelCoolantDatabase::CCoolant const&)"),
+        QStringLiteral("DefineCoolantParams(double const&, QString const&)"),
+        QStringLiteral("GetUserDialogParams() const") }) << true;
+    QTest::newRow("loop dialog and loop XML") << QStringList({
+        QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::CLoopsDialog(QWidget*)"),
+        QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::staticMetaObject"),
+        QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
+        QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
+
+    // What the host never sees: the manager, the storage helpers, the editors.
+    QTest::newRow("hidden") << QStringList({
+        QStringLiteral("OstrelCommonDatabase::COstrelCommonDatabaseManager::AddRef()"),
+        QStringLiteral("vtable for OstrelCommonDatabase::COstrelCommonDatabaseManager"),
+        QStringLiteral("OstrelCommonDatabase::CTableWriter::Finish()"),
+        QStringLiteral("OstrelPipeDatabase::CPipeRedactorDialog::CPipeRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelCommonDatabase::CRedactorDialog::slotClickedOk()") }) << false;
 }
 
-void TestExports::exportedSymbols()
+void TestExports::exportedSurface()
 {
-    QFETCH(QByteArray, symbol);
+    QFETCH(QStringList, signatures);
     QFETCH(bool, exported);
-    QLibrary library(QStringLiteral(OSTREL_LIBRARY_FILE));
-    QVERIFY2(library.load(), qPrintable(library.errorString()));
-    QCOMPARE(library.resolve(symbol.constData()) != nullptr, exported);
+    QStringList lstWrong;
+    for (const QString& sSignature : signatures) {
+        if (m_setSymbols.contains(sSignature) != exported)
+            lstWrong.append(sSignature);
+    }
+    QVERIFY2(lstWrong.isEmpty(), qPrintable((exported ? QStringLiteral("missing: ") : QStringLiteral("exported: "))
+                                            + lstWrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestExports)

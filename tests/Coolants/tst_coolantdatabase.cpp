@@ -256,8 +256,10 @@ void TestCoolantDatabase::interpolation_data()
     QTest::newRow("uneven: 80, the highest") << uneven << 80.0 << CCoolantParams(80, 4196, 971.8, 0.365);
 
     const TCoolantParams one = Entries({ { 10, 4190, 1000, 1.30 } });
-    QTest::newRow("one entry, at it") << one << 10.0 << zero;
+    QTest::newRow("one entry, at it") << one << 10.0 << CCoolantParams(10, 4190, 1000, 1.30);
     QTest::newRow("one entry, beside it") << one << 10.5 << zero;
+    QTest::newRow("one entry, a degree above") << one << 11.0 << zero;
+    QTest::newRow("one entry, a degree below") << one << 9.0 << zero;
     QTest::newRow("no entries") << TCoolantParams() << 0.0 << zero;
 
     const TCoolantParams wide = Entries({ { std::numeric_limits<int>::min(), 1, 1, 1 },

@@ -151,6 +151,10 @@ void TestCoolantRedactor::editKeepsTwoDecimals()
     QCOMPARE(water.FindCoolantParams(10)->GetViscosity(), 1.31);
     QCOMPARE(water.FindCoolantParams(50)->GetViscosity(), 0.55);
 
+    // A decimal comma is a decimal point, blanks around are ignored.
+    TypeIntoCell(e.pTable, 1, 2, QStringLiteral(" 999,5 "));
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 999.5);
+
     // Text that is no number reads as 0.
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral("много"));
     QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 0.0);

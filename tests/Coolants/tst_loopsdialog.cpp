@@ -196,6 +196,8 @@ private Q_SLOTS:
     void zoneRecordedAndRestored();
     void radioIdOutsideRangeChangesNothing();
     void hiddenZoneDistribution();
+    void typedNumbers_data();
+    void typedNumbers();
     void textThatIsNoNumber_data();
     void textThatIsNoNumber();
     void showUserDialog_data();
@@ -430,6 +432,9 @@ void TestLoopsDialog::collectorNumber_data()
     QTest::newRow("not among the collectors") << QStringLiteral("9") << QStringLiteral("0.00") << 9u;
     QTest::newRow("no number") << QStringLiteral("x") << QStringLiteral("0.00") << 0u;
     QTest::newRow("large unsigned") << QStringLiteral("4294967295") << QStringLiteral("0.00") << 4294967295u;
+    QTest::newRow("negative") << QStringLiteral("-1") << QStringLiteral("0.00") << 0u;
+    QTest::newRow("beyond unsigned") << QStringLiteral("4294967296") << QStringLiteral("0.00") << 0u;
+    QTest::newRow("fraction") << QStringLiteral("1,5") << QStringLiteral("0.00") << 0u;
 }
 
 void TestLoopsDialog::collectorNumber()
@@ -587,11 +592,47 @@ void TestLoopsDialog::hiddenZoneDistribution()
     QCOMPARE(dialog.GetLoop().LoopHeatLoad, 84.0 * 15.0);
 }
 
+void TestLoopsDialog::typedNumbers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("loopLength");
+    QTest::addColumn<double>("lengthSum");
+    QTest::addColumn<double>("collectorDiameter");
+    QTest::newRow("loop length, comma") << "m_pLoopLength" << "60,5" << 60.5 << 64.5 << 20.0;
+    QTest::newRow("loop length, point") << "m_pLoopLength" << "60.5" << 60.5 << 64.5 << 20.0;
+    QTest::newRow("leading sections, comma and blanks") << "m_pSectionLength" << " 2,5 " << 80.0 << 82.5 << 20.0;
+    QTest::newRow("collector number, blanks") << "m_pCollectorN" << " 2 " << 80.0 << 84.0 << 25.4;
+}
+
+// Numbers are typed the Russian way too: a decimal comma is a decimal point.
+void TestLoopsDialog::typedNumbers()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(double, loopLength);
+    QFETCH(double, lengthSum);
+    QFETCH(double, collectorDiameter);
+    const SSetting setting;
+    CLoopsDialog dialog;
+    setting.Init(dialog, TypicalLoop(1.0));
+    dialog.show();
+    Type(Edit(&dialog, qPrintable(field)), typed);
+    const TLoop& result = dialog.GetLoop();
+    QCOMPARE(result.LoopLength, loopLength);
+    QCOMPARE(result.LoopLengthSumm, lengthSum);
+    QCOMPARE(result.DiamCollector, collectorDiameter);
+    QCOMPARE(Edit(&dialog, "m_pLoopLenghtSumm")->text(), QString::number(lengthSum, 'f', 2));
+    // The proportional split sees the typed length as well (each part to
+    // two decimals).
+    QVERIFY(qAbs(result.PipeLengthM + result.PipeLengthR - loopLength) < 0.011);
+}
+
 void TestLoopsDialog::textThatIsNoNumber_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("letters") << QStringLiteral("abc");
-    QTest::newRow("decimal comma") << QStringLiteral("8,5");
+    QTest::newRow("two commas") << QStringLiteral("8,5,1");
     QTest::newRow("inf") << QStringLiteral("inf");
     QTest::newRow("nan") << QStringLiteral("nan");
     QTest::newRow("overflow") << QStringLiteral("1e999");

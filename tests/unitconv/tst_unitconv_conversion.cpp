@@ -63,7 +63,11 @@ void TestUnitConversion::inputText_data()
     QTest::newRow("not a number") << "abc" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("lone minus") << "-" << 0.0;
-    QTest::newRow("comma is no separator") << "1,5" << 0.0;
+    QTest::newRow("decimal comma") << "1,5" << 1.5;
+    QTest::newRow("blanks around") << " 2,25 " << 2.25;
+    QTest::newRow("two commas") << "1,2,3" << 0.0;
+    QTest::newRow("comma and point") << "1,234.5" << 0.0;
+    QTest::newRow("infinity") << "inf" << 0.0;
     QTest::newRow("trailing garbage") << "5x" << 0.0;
 }
 

@@ -389,7 +389,7 @@ void TestConverterWindow::conversions_data()
     QTest::newRow("small result") << "Длина" << "Миллиметр" << "Километр" << "10" << "1e-05";
     QTest::newRow("byte in bits, six digits") << "Информация" << "Байт" << "Бит" << "1" << "8.00002";
     QTest::newRow("not a number") << "Давление" << "атмосфера физическая" << "Паскаль" << "abc" << "0";
-    QTest::newRow("comma") << "Давление" << "атмосфера физическая" << "Паскаль" << "1,5" << "0";
+    QTest::newRow("decimal comma") << "Скорость" << "Метр в секунду" << "Километр в час" << "1,5" << "5.4";
     QTest::newRow("same unit") << "Давление" << "Паскаль" << "Паскаль" << "123.456" << "123.456";
     // Temperatures by formula.
     QTest::newRow("0 C to F") << "Температура" << "Цельсий" << "Фаренгейт" << "0" << "32";
