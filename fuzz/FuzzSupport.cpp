@@ -42,7 +42,7 @@ const char* const kNumberTexts[] = {
     "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296",
     "4294967306", "9223372036854775807", "9223372036854775808", "-9223372036854775809",
     "18446744073709551616", "99999999999999999999999", "1.0", "2.5", "100", "-273.15",
-    "\xd9\xa3", "\xef\xbc\x91", "\xe2\x88\x9e", "1\xc2\xa0" "000", "0.1", "1e", ".", "-" };
+    "\xd9\xa3", "\xef\xbc\x91", "\xe2\x88\x9e", "1\u00a0000", "0.1", "1e", ".", "-" };
 
 const char* const kSpecialReals[] = {
     "9e999", "-9e999", "1e308", "-1e308", "1.7976931348623157e308", "-1.7976931348623157e308",
@@ -176,14 +176,20 @@ void BuildTable(FuzzedDataProvider& data, const QString& sTable, const QStringLi
 
 QString Exact(double dValue)
 {
-    return QString::number(dValue, 'g', 17) + (std::signbit(dValue) && dValue == 0 ? QStringLiteral("(-)") : QString());
+    // The sign of a zero carries nothing (and the XML writer drops it).
+    if (dValue == 0)
+        return QStringLiteral("0");
+    return QString::number(dValue, 'g', 17);
 }
 
 QString Stored(double dValue)
 {
-    if (dValue == 0)
+    const QString sText = QString::number(dValue, 'g', 15);
+    // Within the last rounding step below the largest double the 15 digits
+    // are beyond it: such a value reads back as no finite number, so as 0.
+    if (dValue == 0 || !std::isfinite(sText.toDouble()))
         return QStringLiteral("0");
-    return QString::number(dValue, 'g', 15);
+    return sText;
 }
 
 void Fail(const char* pszProperty, const QString& sDetails)

@@ -29,10 +29,12 @@ void InitApplication();
 // without type and change their order.
 void BuildTable(FuzzedDataProvider& data, const QString& sTable, const QStringList& lstColumns);
 
-// A double as exact text (17 digits, sign of zero kept).
+// A double as exact text (17 digits; a zero is "0" whatever its sign).
 QString Exact(double dValue);
 // A double rounded to 15 significant digits, the precision a REAL keeps
-// when SQLite stores it into a text column.
+// when SQLite stores it into a text column (the databases' number columns
+// are declared varchar). Magnitudes that round beyond the largest double
+// give "0", as they read back as 0.
 QString Stored(double dValue);
 
 // Reports a broken property with the given details and aborts, so that

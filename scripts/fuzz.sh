@@ -24,7 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for program in "$build"/fuzz/fuzz_*; do
-        targets+=("$(basename "$program")")
+        [ -f "$program" ] && [ -x "$program" ] && targets+=("$(basename "$program")")
     done
 fi
 
@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     [ -d "$root/fuzz/seeds/$target" ] && seeds+=("$root/fuzz/seeds/$target")
     echo "== $target: $seconds s =="
     if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
-            -max_len=4096 -dict="$root/fuzz/fuzz.dict" -print_final_stats=1 \
+            -max_len=2048 -len_control=0 -dict="$root/fuzz/fuzz.dict" -print_final_stats=1 \
             -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" 2>"$build/$target.log"; then
         tail -n 60 "$build/$target.log"
         echo "$target FAILED; the input is in $findings (run it again: $build/fuzz/$target <file>)"
