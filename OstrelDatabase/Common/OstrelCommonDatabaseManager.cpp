@@ -1,7 +1,9 @@
 #include "OstrelCommonDatabaseManager.h"
 
+#include "Consumers/ConsumerDatabase.h"
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QApplication>
@@ -19,8 +21,10 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
+    , m_pConsumerDatabase(nullptr)
     , m_pDeviceDINDatabase(nullptr)
 {
     OpenConnection();
@@ -28,11 +32,15 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     // Creation and registration follow the same fixed order.
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
+    m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
     OstrelInterfaces::IOstrelCommonDatabase* const databases[] = {
         m_pPipeDatabase,
         m_pCoolantDatabase,
+        m_pConsumerDatabase,
+        m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
     if (m_pRegistry) {
@@ -47,6 +55,8 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     // The connection stays open to the end of the process.
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
+    delete m_pConsumerDatabase;
+    delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }
 

@@ -6,8 +6,10 @@
 
 #include <QtGlobal>
 
+namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
+namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
 
 namespace OstrelCommonDatabase
@@ -34,8 +36,10 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
+    OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 

@@ -105,8 +105,9 @@ void TestExports::createDatabaseByPlainName()
     CRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 17 }));
+    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 15, 13, 17 }));
     QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
+                                              QStringLiteral("Потребители"), QStringLiteral("Проемы"),
                                               QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
@@ -206,6 +207,97 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
 
+    // The consumer norms: subcategory, category, database.
+    QTest::newRow("CSubCategory") << members(QStringLiteral("OstrelConsumerDatabase::CSubCategory"), {
+        QStringLiteral("CSubCategory()"), QStringLiteral("CSubCategory(QString const&)"),
+        QStringLiteral("CSubCategory(OstrelConsumerDatabase::CSubCategory const&)"), QStringLiteral("CSubCategory(OstrelConsumerDatabase::CSubCategory&&)"),
+        QStringLiteral("operator=(OstrelConsumerDatabase::CSubCategory const&)"), QStringLiteral("operator=(OstrelConsumerDatabase::CSubCategory&&)"),
+        QStringLiteral("~CSubCategory()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetSubCategoryID() const"), QStringLiteral("SetSubCategoryID(int const&)"),
+        QStringLiteral("GetUnit() const"), QStringLiteral("SetUnit(QString const&)"),
+        QStringLiteral("GetExpenseGeneral() const"), QStringLiteral("SetExpenseGeneral(QString const&)"),
+        QStringLiteral("GetExpenseHour() const"), QStringLiteral("SetExpenseHour(QString const&)"),
+        QStringLiteral("GetExpenseDayGeneral() const"), QStringLiteral("SetExpenseDayGeneral(QString const&)"),
+        QStringLiteral("GetExpenseHotWaterSupplyDay() const"), QStringLiteral("SetExpenseHotWaterSupplyDay(QString const&)"),
+        QStringLiteral("GetExpenseHourGeneral() const"), QStringLiteral("SetExpenseHourGeneral(QString const&)"),
+        QStringLiteral("GetExpenseHotWaterSupplyHour() const"), QStringLiteral("SetExpenseHotWaterSupplyHour(QString const&)"),
+        QStringLiteral("GetExpenseSecondDeviceGeneral() const"), QStringLiteral("SetExpenseSecondDeviceGeneral(QString const&)"),
+        QStringLiteral("GetExpenseHourDeviceGeneral() const"), QStringLiteral("SetExpenseHourDeviceGeneral(QString const&)"),
+        QStringLiteral("GetExpenseColdWaterSupplySecondDevice() const"), QStringLiteral("SetExpenseColdWaterSupplySecondDevice(QString const&)"),
+        QStringLiteral("GetExpenseColdWaterSupplyHourDevice() const"), QStringLiteral("SetExpenseColdWaterSupplyHourDevice(QString const&)"),
+        QStringLiteral("GetExpenseHotWaterSupplySecondDevice() const"), QStringLiteral("SetExpenseHotWaterSupplySecondDevice(QString const&)"),
+        QStringLiteral("GetExpenseHotWaterSupplyHourDevice() const"), QStringLiteral("SetExpenseHotWaterSupplyHourDevice(QString const&)"),
+        QStringLiteral("GetExpenseSeparateDevices() const"), QStringLiteral("SetExpenseSeparateDevices(QString const&)"),
+        QStringLiteral("operator==(OstrelConsumerDatabase::CSubCategory const&) const"),
+        QStringLiteral("operator!=(OstrelConsumerDatabase::CSubCategory const&) const"),
+        QStringLiteral("operator<(OstrelConsumerDatabase::CSubCategory const&) const"),
+        QStringLiteral("operator>(OstrelConsumerDatabase::CSubCategory const&) const") }) << true;
+    QTest::newRow("CConsumer") << members(QStringLiteral("OstrelConsumerDatabase::CConsumer"), {
+        QStringLiteral("CConsumer()"), QStringLiteral("CConsumer(QString const&)"),
+        QStringLiteral("CConsumer(QString const&, std::vector<OstrelConsumerDatabase::CSubCategory, std::allocator<OstrelConsumerDatabase::CSubCategory> > const&)"),
+        QStringLiteral("CConsumer(OstrelConsumerDatabase::CConsumer const&)"), QStringLiteral("CConsumer(OstrelConsumerDatabase::CConsumer&&)"),
+        QStringLiteral("operator=(OstrelConsumerDatabase::CConsumer const&)"), QStringLiteral("operator=(OstrelConsumerDatabase::CConsumer&&)"),
+        QStringLiteral("~CConsumer()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetSubCategories() const"),
+        QStringLiteral("FindSubCategory(QString const&)"), QStringLiteral("FindSubCategory(QString const&) const"),
+        QStringLiteral("InsertSubCategory(OstrelConsumerDatabase::CSubCategory const&)"),
+        QStringLiteral("DeleteSubCategory(OstrelConsumerDatabase::CSubCategory const&)"),
+        QStringLiteral("operator==(OstrelConsumerDatabase::CConsumer const&) const"),
+        QStringLiteral("operator!=(OstrelConsumerDatabase::CConsumer const&) const"),
+        QStringLiteral("operator<(OstrelConsumerDatabase::CConsumer const&) const"),
+        QStringLiteral("operator>(OstrelConsumerDatabase::CConsumer const&) const") }) << true;
+    QTest::newRow("CConsumerDatabase") << members(QStringLiteral("OstrelConsumerDatabase::CConsumerDatabase"), {
+        QStringLiteral("CConsumerDatabase()"), QStringLiteral("~CConsumerDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetConsumers() const"),
+        QStringLiteral("FindConsumer(QString const&)"), QStringLiteral("FindConsumer(QString const&) const"),
+        QStringLiteral("InsertConsumer(OstrelConsumerDatabase::CConsumer const&)"),
+        QStringLiteral("DeleteConsumer(OstrelConsumerDatabase::CConsumer const&)") })
+        + QStringList(QStringLiteral("vtable for OstrelConsumerDatabase::CConsumerDatabase")) << true;
+
+    // The openings: opening, group, database.
+    QTest::newRow("CEmbrasure") << members(QStringLiteral("OstrelEmbrasureDatabase::CEmbrasure"), {
+        QStringLiteral("CEmbrasure()"),
+        QStringLiteral("CEmbrasure(QString const&, QString const&, QString const&, QString const&, QString const&, QString const&)"),
+        QStringLiteral("CEmbrasure(OstrelEmbrasureDatabase::CEmbrasure const&)"), QStringLiteral("CEmbrasure(OstrelEmbrasureDatabase::CEmbrasure&&)"),
+        QStringLiteral("operator=(OstrelEmbrasureDatabase::CEmbrasure const&)"), QStringLiteral("operator=(OstrelEmbrasureDatabase::CEmbrasure&&)"),
+        QStringLiteral("~CEmbrasure()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetDAir1() const"), QStringLiteral("SetDAir1(QString const&)"),
+        QStringLiteral("GetDAir2() const"), QStringLiteral("SetDAir2(QString const&)"),
+        QStringLiteral("GetDAir3() const"), QStringLiteral("SetDAir3(QString const&)"),
+        QStringLiteral("GetKHeight() const"), QStringLiteral("SetKHeight(QString const&)"),
+        QStringLiteral("GetHeatTransfer() const"), QStringLiteral("SetKHeatTransfer(QString const&)"),
+        QStringLiteral("operator==(OstrelEmbrasureDatabase::CEmbrasure const&) const"),
+        QStringLiteral("operator!=(OstrelEmbrasureDatabase::CEmbrasure const&) const"),
+        QStringLiteral("operator<(OstrelEmbrasureDatabase::CEmbrasure const&) const"),
+        QStringLiteral("operator>(OstrelEmbrasureDatabase::CEmbrasure const&) const") }) << true;
+    QTest::newRow("CEmbrasureGroup") << members(QStringLiteral("OstrelEmbrasureDatabase::CEmbrasureGroup"), {
+        QStringLiteral("CEmbrasureGroup()"), QStringLiteral("CEmbrasureGroup(QString const&)"),
+        QStringLiteral("CEmbrasureGroup(OstrelEmbrasureDatabase::CEmbrasureGroup const&)"), QStringLiteral("CEmbrasureGroup(OstrelEmbrasureDatabase::CEmbrasureGroup&&)"),
+        QStringLiteral("operator=(OstrelEmbrasureDatabase::CEmbrasureGroup const&)"), QStringLiteral("operator=(OstrelEmbrasureDatabase::CEmbrasureGroup&&)"),
+        QStringLiteral("~CEmbrasureGroup()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetEmbrasures() const"),
+        QStringLiteral("SetEmbrasures(std::vector<OstrelEmbrasureDatabase::CEmbrasure, std::allocator<OstrelEmbrasureDatabase::CEmbrasure> > const&)"),
+        QStringLiteral("FindEmbrasure(QString const&)"), QStringLiteral("FindEmbrasure(QString const&) const"),
+        QStringLiteral("InsertEmbrasure(OstrelEmbrasureDatabase::CEmbrasure const&)"),
+        QStringLiteral("DeleteEmbrasure(OstrelEmbrasureDatabase::CEmbrasure const&)"),
+        QStringLiteral("operator==(OstrelEmbrasureDatabase::CEmbrasureGroup const&) const"),
+        QStringLiteral("operator!=(OstrelEmbrasureDatabase::CEmbrasureGroup const&) const"),
+        QStringLiteral("operator<(OstrelEmbrasureDatabase::CEmbrasureGroup const&) const"),
+        QStringLiteral("operator>(OstrelEmbrasureDatabase::CEmbrasureGroup const&) const") }) << true;
+    QTest::newRow("CEmbrasureDatabase") << members(QStringLiteral("OstrelEmbrasureDatabase::CEmbrasureDatabase"), {
+        QStringLiteral("CEmbrasureDatabase()"), QStringLiteral("~CEmbrasureDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetEmbrasuresGroups() const"),
+        QStringLiteral("FindEmbrasureGroup(QString const&)"), QStringLiteral("FindEmbrasureGroup(QString const&) const"),
+        QStringLiteral("InsertEmbrasureGroup(OstrelEmbrasureDatabase::CEmbrasureGroup const&)"),
+        QStringLiteral("DeleteEmbrasureGroup(OstrelEmbrasureDatabase::CEmbrasureGroup const&)") })
+        + QStringList(QStringLiteral("vtable for OstrelEmbrasureDatabase::CEmbrasureDatabase")) << true;
+
     // What the host never sees: the manager, the storage helpers, the editors.
     QTest::newRow("hidden") << QStringList({
         QStringLiteral("OstrelCommonDatabase::COstrelCommonDatabaseManager::AddRef()"),
@@ -213,6 +305,14 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCommonDatabase::CTableWriter::Finish()"),
         QStringLiteral("OstrelPipeDatabase::CPipeRedactorDialog::CPipeRedactorDialog(QWidget*)"),
         QStringLiteral("OstrelCommonDatabase::CRedactorDialog::slotClickedOk()") }) << false;
+    QTest::newRow("hidden: consumer and opening editors and loading helpers") << QStringList({
+        QStringLiteral("OstrelConsumerDatabase::CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelEmbrasureDatabase::CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelEmbrasureDatabase::CEmbrasureInputDialog::CEmbrasureInputDialog(QWidget*)"),
+        QStringLiteral("OstrelEmbrasureDatabase::CEmbrasureInputDialog::slotClickedOk()"),
+        QStringLiteral("OstrelConsumerDatabase::AppendLoadedSubCategory(OstrelConsumerDatabase::CConsumer&, "
+                       "OstrelConsumerDatabase::CSubCategory const&)"),
+        QStringLiteral("OstrelEmbrasureDatabase::EmbrasureNamePieces(QString const&)") }) << false;
 }
 
 void TestExports::exportedSurface()

@@ -13,8 +13,9 @@ using OstrelInterfaces::IOstrelHostRegistry;
 namespace
 {
 // The order in which the databases are created and handed to the host.
-const QList<int> kRegistrationOrder = { 11, 14, 17 };
+const QList<int> kRegistrationOrder = { 11, 14, 15, 13, 17 };
 const QStringList kRegistrationNames = { QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
+                                         QStringLiteral("Потребители"), QStringLiteral("Проемы"),
                                          QStringLiteral("Приборы_по_DIN") };
 
 class CRecordingRegistry : public IOstrelHostRegistry

@@ -57,6 +57,8 @@ void TestHost::listsLibraryDatabases()
             lstRows.append(pList->topLevelItem(i)->text(0) + QLatin1Char('=') + pList->topLevelItem(i)->text(1));
         QVERIFY2(lstRows.contains(QStringLiteral("Трубы=11")), qPrintable(lstRows.join(QLatin1Char(','))));
         QVERIFY(lstRows.contains(QStringLiteral("Приборы_по_DIN=17")));
+        QVERIFY(lstRows.contains(QStringLiteral("Потребители=15")));
+        QVERIFY(lstRows.contains(QStringLiteral("Проемы=13")));
         QCOMPARE(lstRows.size(), registry.Databases().size());
         WidgetDriver::Grab(&window, QStringLiteral("host"));
     }
