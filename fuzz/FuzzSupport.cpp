@@ -33,9 +33,10 @@ void FilterMessages(QtMsgType type, const QMessageLogContext&, const QString& sM
         std::fprintf(stderr, "%s\n", sMessage.toLocal8Bit().constData());
 }
 
-// Texts another program (or a hand-edited file) may have put into a number
-// column.
+// Texts another program (or a hand-edited file) may have put into a
+// column: numbers in all forms, and names with blanks and colons.
 const char* const kNumberTexts[] = {
+    ":", "a:b", " : ", "a: b: c", "a:b:c:d", "  x  ", "\xd0\x9e\xd0\xba\xd0\xbd\xd0\xbe", "\t", "\r\n",
     "", " ", "0", "-0", "+5", " 12 ", "12abc", "1,5", "1.5", "0x10", "1e3", "1E-3",
     "nan", "NaN", "-nan", "inf", "-inf", "Infinity", "-Infinity", "1e400", "-1e400", "1e-400",
     "1e308", "1.7976931348623157e308", "1.8e308", "4.9406564584124654e-324",
@@ -203,6 +204,15 @@ void RequireEqual(const char* pszProperty, const QStringList& lstExpected, const
 {
     if (lstExpected == lstActual)
         return;
+    if (qEnvironmentVariableIsSet("OSTREL_FUZZ_VERBOSE")) {
+        const auto print = [](const char* pszWhat, const QStringList& lstValues) {
+            std::fprintf(stderr, "%s:\n", pszWhat);
+            for (const QString& sValue : lstValues)
+                std::fprintf(stderr, "  [%s]\n", sValue.toUtf8().constData());
+        };
+        print("expected", lstExpected);
+        print("found", lstActual);
+    }
     int nIndex = 0;
     while (nIndex < lstExpected.size() && nIndex < lstActual.size() && lstExpected[nIndex] == lstActual[nIndex])
         ++nIndex;

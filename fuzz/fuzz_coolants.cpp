@@ -14,9 +14,11 @@ namespace
 {
 CCoolantDatabase* g_pDatabase = nullptr;
 
-QStringList Snapshot(const CCoolantDatabase& database, bool bStoredPrecision)
+// A REAL written into a text column keeps 15 digits: after a save both
+// sides are compared at that precision.
+QStringList Snapshot(const CCoolantDatabase& database, OstrelFuzz::ESnapshot eForm)
 {
-    const auto number = bStoredPrecision ? OstrelFuzz::Stored : OstrelFuzz::Exact;
+    const auto number = eForm == OstrelFuzz::eExact ? OstrelFuzz::Exact : OstrelFuzz::Stored;
     QStringList lstFields;
     for (const CCoolant& coolant : database.GetCoolants()) {
         lstFields << QStringLiteral("coolant ") + coolant.GetName();

@@ -11,7 +11,7 @@ namespace
 {
 CDeviceDINDatabase* g_pDatabase = nullptr;
 
-QStringList Snapshot(const CDeviceDINDatabase& database, bool)
+QStringList Snapshot(const CDeviceDINDatabase& database, OstrelFuzz::ESnapshot)
 {
     QStringList lstFields;
     for (const CDeviceDIN& device : database.GetDeviceDINs())

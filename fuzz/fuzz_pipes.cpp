@@ -11,7 +11,7 @@ namespace
 {
 CPipeDatabase* g_pDatabase = nullptr;
 
-QStringList Snapshot(const CPipeDatabase& database, bool)
+QStringList Snapshot(const CPipeDatabase& database, OstrelFuzz::ESnapshot)
 {
     QStringList lstFields;
     for (const CPipe& pipe : database.GetPipes())
