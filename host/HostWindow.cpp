@@ -14,6 +14,7 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     : QMainWindow(pParent)
     , m_registry(registry)
     , m_pList(new QTreeWidget)
+    , m_layerEntry(registry)
 {
     setWindowTitle(tr("Ostrel — справочные базы данных"));
     setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Ostrel.png")));
@@ -44,6 +45,8 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     pButtons->addWidget(pOpen);
     pButtons->addSpacing(12);
     pButtons->addWidget(pLoop);
+    pButtons->addSpacing(12);
+    m_layerEntry.AddButtons(pButtons, this);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
 

@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 major=${OSTREL_QT_MAJOR:-6}
 
-packages=(cmake g++ make)
+packages=(cmake g++ make libsqlite3-dev)
 [ "${OSTREL_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 case "$major" in
     6) packages+=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev) ;;

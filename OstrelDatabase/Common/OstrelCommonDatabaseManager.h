@@ -7,10 +7,12 @@
 #include <QtGlobal>
 
 namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
+namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelConsumerDatabase { class CConsumerDatabase; }
 namespace OstrelDeviceDINDatabase { class CDeviceDINDatabase; }
+namespace OstrelKmsDatabase { class CKmsDatabase; }
 
 namespace OstrelCommonDatabase
 {
@@ -36,10 +38,12 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
     OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;
     OstrelConsumerDatabase::CConsumerDatabase* m_pConsumerDatabase;
+    OstrelKmsDatabase::CKmsDatabase* m_pKmsDatabase;
     OstrelDeviceDINDatabase::CDeviceDINDatabase* m_pDeviceDINDatabase;
 };
 

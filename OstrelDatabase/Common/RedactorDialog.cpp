@@ -42,8 +42,8 @@ void ReportSaveFailure()
     // The records stay in memory as accepted, so a later save can still
     // write them.
     QMessageBox::critical(nullptr, CRedactorDialog::tr("Редактор базы данных"),
-                          CRedactorDialog::tr("Не удалось записать изменения в файл базы данных.\n"
-                                              "Ошибка SQL: %1").arg(LastStorageError()));
+                          CRedactorDialog::tr("Не удалось записать изменения в файл базы данных.\n%1")
+                              .arg(LastStorageError()));
 }
 
 void ReportLoadFailure(const QString& sName, const QString& sError)
@@ -129,6 +129,10 @@ bool CRedactorDialog::IgnoresUnchangedRename(int) const
     return true;
 }
 
+void CRedactorDialog::ClearShown()
+{
+}
+
 bool CRedactorDialog::FindPicked(int nLevel, QStringList* pPath)
 {
     pPath->clear();
@@ -171,6 +175,7 @@ void CRedactorDialog::ClearTable()
     const QSignalBlocker blocker(m_pTable);
     while (m_pTable->rowCount() > 0)
         m_pTable->removeRow(m_pTable->rowCount() - 1);
+    ClearShown();
 }
 
 void CRedactorDialog::RefreshLevel(int nLevel)

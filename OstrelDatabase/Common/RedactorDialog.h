@@ -96,6 +96,9 @@ protected:
     virtual bool AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName);
     // Whether a rename to the unchanged name is silently ignored.
     virtual bool IgnoresUnchangedRename(int nLevel) const;
+    // Called whenever the table is emptied, for editors that show more of
+    // the picked record than the table.
+    virtual void ClearShown();
 
     // --- helpers for the editors ---
     int LevelCount() const { return m_vLevels.size(); }

@@ -105,9 +105,9 @@ void TestExports::createDatabaseByPlainName()
     CRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 11, 14, 15, 13, 17 }));
-    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                              QStringLiteral("Потребители"), QStringLiteral("Проемы"),
+    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 15, 12, 13, 17 }));
+    QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
+                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"), QStringLiteral("Проемы"),
                                               QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
@@ -207,6 +207,70 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
 
+    QTest::newRow("CMaterial") << members(QStringLiteral("OstrelMaterialDatabase::CMaterial"), {
+        QStringLiteral("CMaterial()"), QStringLiteral("CMaterial(QString const&, QString const&, QString const&)"),
+        QStringLiteral("CMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("CMaterial(OstrelMaterialDatabase::CMaterial&&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterial&&)"), QStringLiteral("~CMaterial()"),
+        QStringLiteral("GetName() const"), QStringLiteral("GetD() const"), QStringLiteral("GetL() const"),
+        QStringLiteral("SetName(QString const&)"), QStringLiteral("SetD(QString const&)"),
+        QStringLiteral("SetL(QString const&)"),
+        QStringLiteral("operator==(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator!=(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator<(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator>(OstrelMaterialDatabase::CMaterial const&) const") }) << true;
+    QTest::newRow("CMaterialGroup") << members(QStringLiteral("OstrelMaterialDatabase::CMaterialGroup"), {
+        QStringLiteral("CMaterialGroup()"), QStringLiteral("CMaterialGroup(QString const&)"),
+        QStringLiteral("CMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("CMaterialGroup(OstrelMaterialDatabase::CMaterialGroup&&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterialGroup&&)"), QStringLiteral("~CMaterialGroup()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetMaterials() const"),
+        QStringLiteral("SetMaterialGroups(std::vector<OstrelMaterialDatabase::CMaterial, "
+                       "std::allocator<OstrelMaterialDatabase::CMaterial> > const&)"),
+        QStringLiteral("FindMaterial(QString const&)"), QStringLiteral("FindMaterial(QString const&) const"),
+        QStringLiteral("InsertMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("DeleteMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("operator==(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator!=(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator<(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator>(OstrelMaterialDatabase::CMaterialGroup const&) const") }) << true;
+    QTest::newRow("CMaterialDatabase") << members(QStringLiteral("OstrelMaterialDatabase::CMaterialDatabase"), {
+        QStringLiteral("CMaterialDatabase()"), QStringLiteral("~CMaterialDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetMaterialsGroups() const"),
+        QStringLiteral("FindMaterialGroup(QString const&)"), QStringLiteral("FindMaterialGroup(QString const&) const"),
+        QStringLiteral("InsertMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("DeleteMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("ShowUserDialog(QString const&, QString const&, double const&, double const&) const"),
+        QStringLiteral("GetUserDialogParams(QString&, double&, double&) const"),
+        QStringLiteral("ShowLayers(std::set<OstrelMaterialDatabase::TLayerMaterialType, "
+                       "std::less<OstrelMaterialDatabase::TLayerMaterialType>, "
+                       "std::allocator<OstrelMaterialDatabase::TLayerMaterialType> > const&, QDialog*) const"),
+        QStringLiteral("CalculateLayerResistance(QTableWidget const*) const") })
+        + QStringList(QStringLiteral("vtable for OstrelMaterialDatabase::CMaterialDatabase")) << true;
+    QTest::newRow("layer dialog and layer XML") << members(QStringLiteral("OstrelMaterialDatabase::CLayerDialog"), {
+        QStringLiteral("CLayerDialog(OstrelMaterialDatabase::CMaterialDatabase const*, QWidget*)"),
+        QStringLiteral("~CLayerDialog()"), QStringLiteral("staticMetaObject"),
+        QStringLiteral("UpdateData(QString const&, QString const&, double const&, double const&)"),
+        QStringLiteral("InitGroupList()"),
+        QStringLiteral("InitMaterialList(__gnu_cxx::__normal_iterator<OstrelMaterialDatabase::CMaterialGroup const*, "
+                       "std::vector<OstrelMaterialDatabase::CMaterialGroup, "
+                       "std::allocator<OstrelMaterialDatabase::CMaterialGroup> > >)"),
+        QStringLiteral("FindLayer(QComboBox const*, QString const&) const"),
+        QStringLiteral("OnGroupComboChanged(int)"), QStringLiteral("OnMaterialComboChanged(int)"),
+        QStringLiteral("OnBnClickedBtnOk()") })
+        + QStringList({ QStringLiteral("OstrelMaterialDatabase::SaveData(QDomElement&, "
+                                       "OstrelMaterialDatabase::TLayerMaterialType const&)"),
+                        QStringLiteral("OstrelMaterialDatabase::LoadData(QDomElement const&, "
+                                       "OstrelMaterialDatabase::TLayerMaterialType&)") }) << true;
+    QTest::newRow("material internals") << QStringList({
+        QStringLiteral("OstrelMaterialDatabase::CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelMaterialDatabase::CMaterialRowReader::Add(OstrelMaterialDatabase::SMaterialRow const&)"),
+        QStringLiteral("OstrelMaterialDatabase::LayerResistance(QTableWidget const*)") }) << false;
+
     // The consumer norms: subcategory, category, database.
     QTest::newRow("CSubCategory") << members(QStringLiteral("OstrelConsumerDatabase::CSubCategory"), {
         QStringLiteral("CSubCategory()"), QStringLiteral("CSubCategory(QString const&)"),
@@ -298,12 +362,73 @@ void TestExports::exportedSurface_data()
         QStringLiteral("DeleteEmbrasureGroup(OstrelEmbrasureDatabase::CEmbrasureGroup const&)") })
         + QStringList(QStringLiteral("vtable for OstrelEmbrasureDatabase::CEmbrasureDatabase")) << true;
 
+    // The local-resistance catalogue: four levels of records.
+    const QString sKms = QStringLiteral("OstrelKmsDatabase::");
+    auto compared = [&sKms](const QString& sClass) {
+        const QString sArg = QStringLiteral("(") + sKms + sClass + QStringLiteral(" const&) const");
+        return QStringList({ QStringLiteral("operator==") + sArg, QStringLiteral("operator!=") + sArg,
+                             QStringLiteral("operator<") + sArg, QStringLiteral("operator>") + sArg });
+    };
+    auto valueClass = [&sKms](const QString& sClass) {
+        const QString sSelf = sKms + sClass;
+        return QStringList({ sClass + QStringLiteral("(") + sSelf + QStringLiteral(" const&)"),
+                             sClass + QStringLiteral("(") + sSelf + QStringLiteral("&&)"),
+                             QStringLiteral("operator=(") + sSelf + QStringLiteral(" const&)"),
+                             QStringLiteral("operator=(") + sSelf + QStringLiteral("&&)"),
+                             QStringLiteral("~") + sClass + QStringLiteral("()"),
+                             QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)") });
+    };
+    QTest::newRow("CDup") << members(sKms + QStringLiteral("CDup"), valueClass(QStringLiteral("CDup")) + compared(QStringLiteral("CDup")) + QStringList({
+        QStringLiteral("CDup()"), QStringLiteral("CDup(QString const&, double const&, QByteArray const&, QString const&)"),
+        QStringLiteral("GetKMS() const"), QStringLiteral("SetKMS(double const&)"), QStringLiteral("GetImage() const"),
+        QStringLiteral("SetImage(QByteArray const&)"), QStringLiteral("GetComment() const"),
+        QStringLiteral("SetComment(QString const&)") })) << true;
+    QTest::newRow("CDevicesHeatingSubName") << members(sKms + QStringLiteral("CDevicesHeatingSubName"),
+        valueClass(QStringLiteral("CDevicesHeatingSubName")) + compared(QStringLiteral("CDevicesHeatingSubName")) + QStringList({
+        QStringLiteral("CDevicesHeatingSubName()"), QStringLiteral("CDevicesHeatingSubName(QString const&, QByteArray const&)"),
+        QStringLiteral("CDevicesHeatingSubName(QString const&, std::vector<OstrelKmsDatabase::CDup, "
+                       "std::allocator<OstrelKmsDatabase::CDup> > const&, QByteArray const&)"),
+        QStringLiteral("GetImage() const"), QStringLiteral("SetImage(QByteArray const&)"),
+        QStringLiteral("GetDupContainer() const"), QStringLiteral("FindDup(OstrelKmsDatabase::CDup const&)"),
+        QStringLiteral("FindDup(OstrelKmsDatabase::CDup const&) const"),
+        QStringLiteral("InsertDup(OstrelKmsDatabase::CDup const&)"), QStringLiteral("DeleteDup(OstrelKmsDatabase::CDup const&)"),
+        QStringLiteral("EraseDups()") })) << true;
+    QTest::newRow("CDevicesHeating") << members(sKms + QStringLiteral("CDevicesHeating"),
+        valueClass(QStringLiteral("CDevicesHeating")) + compared(QStringLiteral("CDevicesHeating")) + QStringList({
+        QStringLiteral("CDevicesHeating()"), QStringLiteral("CDevicesHeating(QString const&)"),
+        QStringLiteral("CDevicesHeating(QString const&, std::vector<OstrelKmsDatabase::CDevicesHeatingSubName, "
+                       "std::allocator<OstrelKmsDatabase::CDevicesHeatingSubName> > const&)"),
+        QStringLiteral("GetDevicesHeatingSubNameContainer() const"),
+        QStringLiteral("FindDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)"),
+        QStringLiteral("FindDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&) const"),
+        QStringLiteral("InsertDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)"),
+        QStringLiteral("DeleteDevicesHeatingSubName(OstrelKmsDatabase::CDevicesHeatingSubName const&)") })) << true;
+    QTest::newRow("CDevices") << members(sKms + QStringLiteral("CDevices"),
+        valueClass(QStringLiteral("CDevices")) + compared(QStringLiteral("CDevices")) + QStringList({
+        QStringLiteral("CDevices()"), QStringLiteral("CDevices(QString const&)"),
+        QStringLiteral("CDevices(QString const&, std::vector<OstrelKmsDatabase::CDevicesHeating, "
+                       "std::allocator<OstrelKmsDatabase::CDevicesHeating> > const&)"),
+        QStringLiteral("GetDevicesHeatingContainer() const"), QStringLiteral("FindDevicesHeating(QString const&)"),
+        QStringLiteral("FindDevicesHeating(QString const&) const"),
+        QStringLiteral("InsertDevicesHeating(OstrelKmsDatabase::CDevicesHeating const&)"),
+        QStringLiteral("DeleteDevicesHeating(OstrelKmsDatabase::CDevicesHeating const&)") })) << true;
+    QTest::newRow("CKmsDatabase") << members(sKms + QStringLiteral("CKmsDatabase"), {
+        QStringLiteral("CKmsDatabase()"), QStringLiteral("~CKmsDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetDevices() const"),
+        QStringLiteral("FindDevices(QString const&)"), QStringLiteral("FindDevices(QString const&) const"),
+        QStringLiteral("InsertDevices(OstrelKmsDatabase::CDevices const&)"),
+        QStringLiteral("DeleteDevices(OstrelKmsDatabase::CDevices const&)") })
+        + QStringList(QStringLiteral("vtable for OstrelKmsDatabase::CKmsDatabase")) << true;
+
     // What the host never sees: the manager, the storage helpers, the editors.
     QTest::newRow("hidden") << QStringList({
         QStringLiteral("OstrelCommonDatabase::COstrelCommonDatabaseManager::AddRef()"),
         QStringLiteral("vtable for OstrelCommonDatabase::COstrelCommonDatabaseManager"),
         QStringLiteral("OstrelCommonDatabase::CTableWriter::Finish()"),
         QStringLiteral("OstrelPipeDatabase::CPipeRedactorDialog::CPipeRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelKmsDatabase::CKMSRedactorDialog::CKMSRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelKmsDatabase::CKMSRedactorDialog::ImageBytes(QImage const&)"),
         QStringLiteral("OstrelCommonDatabase::CRedactorDialog::slotClickedOk()") }) << false;
     QTest::newRow("hidden: consumer and opening editors and loading helpers") << QStringList({
         QStringLiteral("OstrelConsumerDatabase::CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget*)"),
