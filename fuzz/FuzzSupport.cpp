@@ -1,6 +1,9 @@
 #include "FuzzSupport.h"
 
 #include <QApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,14 +76,6 @@ QString RealLiteral(double dValue)
         return dValue > 0 ? QStringLiteral("9e999") : QStringLiteral("-9e999");
     // With an exponent the literal is a REAL even for whole numbers.
     return QString::number(dValue, 'e', 16);
-}
-
-double RawDouble(FuzzedDataProvider& data)
-{
-    const uint64_t nBits = data.ConsumeIntegral<uint64_t>();
-    double dValue;
-    std::memcpy(&dValue, &nBits, sizeof dValue);
-    return dValue;
 }
 
 QString CellLiteral(FuzzedDataProvider& data)
@@ -173,6 +168,47 @@ void BuildTable(FuzzedDataProvider& data, const QString& sTable, const QStringLi
         Exec(query, sInsert.arg(lstValues.join(QStringLiteral(", "))));
     }
     QSqlDatabase::database().commit();
+}
+
+double RawDouble(FuzzedDataProvider& data)
+{
+    const uint64_t nBits = data.ConsumeIntegral<uint64_t>();
+    double dValue;
+    std::memcpy(&dValue, &nBits, sizeof dValue);
+    return dValue;
+}
+
+void ForEachElement(const QByteArray& text, const std::function<void(const QDomElement&)>& check)
+{
+    QDomDocument document;
+    if (!document.setContent(text))
+        return;
+    int nElements = 0;
+    QDomElement element = document.documentElement();
+    while (!element.isNull() && nElements++ < 64) {
+        check(element);
+        QDomElement next = element.firstChildElement();
+        while (next.isNull() && !element.isNull()) {
+            next = element.nextSiblingElement();
+            if (next.isNull())
+                element = element.parentNode().toElement();
+        }
+        element = next;
+    }
+}
+
+QStringList OtherContent(const QDomElement& element, const QStringList& lstOwnAttributes)
+{
+    QStringList lstContent;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        if (!lstOwnAttributes.contains(attribute.name()))
+            lstContent << attribute.name() + QLatin1Char('=') + attribute.value();
+    }
+    lstContent.sort();
+    lstContent << QString::number(element.childNodes().count());
+    return lstContent;
 }
 
 QString Exact(double dValue)

@@ -10,8 +10,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <cstddef>
 #include <cstdint>
+
+class QDomElement;
 
 namespace OstrelFuzz
 {
@@ -36,6 +40,17 @@ QString Exact(double dValue);
 // are declared varchar). Magnitudes that round beyond the largest double
 // give "0", as they read back as 0.
 QString Stored(double dValue);
+
+// Any bit pattern of a double: NaN, infinities and subnormals too.
+double RawDouble(FuzzedDataProvider& data);
+
+// Parses the text as an XML document and calls check for each element in
+// it, depth first, up to 64 of them. Text that is no document is skipped.
+void ForEachElement(const QByteArray& text, const std::function<void(const QDomElement&)>& check);
+
+// The element's attributes outside the given list, as sorted "name=value"
+// texts, and the number of its children: what a writer must leave alone.
+QStringList OtherContent(const QDomElement& element, const QStringList& lstOwnAttributes);
 
 // Reports a broken property with the given details and aborts, so that
 // libFuzzer keeps the input.

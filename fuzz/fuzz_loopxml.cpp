@@ -12,10 +12,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 
 #include <cmath>
-#include <cstring>
 
 using OstrelCoolantDatabase::TLoop;
 using OstrelFuzz::Exact;
@@ -28,13 +26,13 @@ const char* const kAttributes[] = {
     "NumJoints", "NumKalatchs", "NumPipeBends", "DiamCollector", "OpenProcent", "RadioID" };
 const int kAttributeCount = int(sizeof kAttributes / sizeof kAttributes[0]);
 
-bool IsLoopAttribute(const QString& sName)
+// Every attribute name the reader and writer own.
+QStringList OwnAttributes()
 {
-    for (const char* pszName : kAttributes) {
-        if (sName == QLatin1String(pszName))
-            return true;
-    }
-    return false;
+    QStringList lstNames;
+    for (const char* pszName : kAttributes)
+        lstNames << QLatin1String(pszName);
+    return lstNames;
 }
 
 double* Doubles(TLoop& loop, int nIndex)
@@ -74,20 +72,6 @@ TLoop Scribbled(bool bHide)
     return loop;
 }
 
-QStringList OtherContent(const QDomElement& element)
-{
-    QStringList lstContent;
-    const QDomNamedNodeMap attributes = element.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
-        if (!IsLoopAttribute(attribute.name()))
-            lstContent << attribute.name() + QLatin1Char('=') + attribute.value();
-    }
-    lstContent.sort();
-    lstContent << QString::number(element.childNodes().count());
-    return lstContent;
-}
-
 void CheckElement(const QDomElement& element, bool bHide)
 {
     TLoop loop;
@@ -114,11 +98,26 @@ void CheckElement(const QDomElement& element, bool bHide)
     OstrelCoolantDatabase::LoadData(fresh, fromFresh);
     OstrelFuzz::RequireEqual("write-then-read gives back the record", Fields(loop), Fields(fromFresh));
 
+    // Written into a document, saved as text and read from it again.
+    QDomDocument written;
+    QDomElement root = written.createElement(QStringLiteral("Loop"));
+    written.appendChild(root);
+    OstrelCoolantDatabase::SaveData(root, loop);
+    QDomDocument reread;
+    if (!reread.setContent(written.toByteArray()))
+        OstrelFuzz::Fail("a written record is a readable document", QString::fromUtf8(written.toByteArray()));
+    TLoop fromText;
+    fromText.HideZoneDistribution = bHide;
+    OstrelCoolantDatabase::LoadData(reread.documentElement(), fromText);
+    OstrelFuzz::RequireEqual("write-then-read through text gives back the record", Fields(loop), Fields(fromText));
+
     // Written over the element it came from: the rest of it stays.
     QDomElement copy = element.cloneNode(true).toElement();
-    const QStringList lstOther = OtherContent(copy);
+    const QStringList lstOwn = OwnAttributes();
+    const QStringList lstOther = OstrelFuzz::OtherContent(copy, lstOwn);
     OstrelCoolantDatabase::SaveData(copy, loop);
-    OstrelFuzz::RequireEqual("writing leaves other content alone", lstOther, OtherContent(copy));
+    OstrelFuzz::RequireEqual("writing leaves other content alone", lstOther,
+                            OstrelFuzz::OtherContent(copy, lstOwn));
     TLoop fromCopy;
     fromCopy.HideZoneDistribution = bHide;
     OstrelCoolantDatabase::LoadData(copy, fromCopy);
@@ -140,26 +139,6 @@ void CheckAttributeLines(const QByteArray& payload, bool bHide)
     CheckElement(element, bHide);
 }
 
-void CheckDocument(const QByteArray& payload, bool bHide)
-{
-    QDomDocument document;
-    if (!document.setContent(payload))
-        return;
-    int nElements = 0;
-    QDomElement element = document.documentElement();
-    while (!element.isNull() && nElements++ < 64) {
-        CheckElement(element, bHide);
-        // Depth first through the whole document.
-        QDomElement next = element.firstChildElement();
-        while (next.isNull() && !element.isNull()) {
-            next = element.nextSiblingElement();
-            if (next.isNull())
-                element = element.parentNode().toElement();
-        }
-        element = next;
-    }
-}
-
 double Expected(double dValue)
 {
     return std::isfinite(dValue) ? dValue : 0.0;
@@ -168,10 +147,8 @@ double Expected(double dValue)
 void CheckValues(FuzzedDataProvider& data, bool bHide)
 {
     TLoop loop;
-    for (int i = 0; double* pValue = Doubles(loop, i); ++i) {
-        const uint64_t nBits = data.ConsumeIntegral<uint64_t>();
-        std::memcpy(pValue, &nBits, sizeof *pValue);
-    }
+    for (int i = 0; double* pValue = Doubles(loop, i); ++i)
+        *pValue = OstrelFuzz::RawDouble(data);
     loop.LoopId = data.ConsumeIntegral<quint32>();
     loop.IdCollector = data.ConsumeIntegral<quint32>();
     loop.NumJoints = data.ConsumeIntegral<qint32>();
@@ -215,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         CheckAttributeLines(payload, bHide);
         break;
     case 1:
-        CheckDocument(payload, bHide);
+        OstrelFuzz::ForEachElement(payload, [bHide](const QDomElement& element) { CheckElement(element, bHide); });
         break;
     default: {
         FuzzedDataProvider data(pData + 1, nSize - 1);
