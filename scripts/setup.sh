@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages, only those missing),
 # then configures and builds. Qt 6 by default; OSTREL_QT_MAJOR=5 for Qt 5.15.
-# The build goes to build/qt6 or build/qt5.
+# The build goes to build/qt6 or build/qt5; with OSTREL_SANITIZE=1 it is
+# built with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build/qt6-asan (or build/qt5-asan). With OSTREL_FUZZ=1 only the packages
+# of the fuzz build (clang and its libFuzzer) are checked; scripts/fuzz.sh
+# builds it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 major=${OSTREL_QT_MAJOR:-6}
 
 packages=(cmake g++ make libsqlite3-dev)
+[ "${OSTREL_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 case "$major" in
     6) packages+=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-translations-l10n) ;;
     5) packages+=(qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qt5-style-plugins qttranslations5-l10n) ;;
@@ -25,6 +30,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+[ "${OSTREL_FUZZ:-0}" = 1 ] && exit 0
+
 build="$root/build/qt$major"
-cmake -S "$root" -B "$build" -DOSTREL_QT_MAJOR="$major" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+options=()
+if [ "${OSTREL_SANITIZE:-0}" = 1 ]; then
+    build="$build-asan"
+    options+=(-DOSTREL_SANITIZE=ON)
+fi
+cmake -S "$root" -B "$build" -DOSTREL_QT_MAJOR="$major" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -17,6 +17,20 @@ CCoolantParams AtTemp(int nTemp)
 {
     return CCoolantParams(nTemp, 0.0, 0.0, 0.0);
 }
+
+// One property between two stored points, in the form of PointOrdinate.
+// With very large values that form overflows (to infinity or NaN) although
+// the result lies between two finite values; then the weighted mean of the
+// two is taken, and 0 should even that not be finite.
+double Between(double dT1, double dY1, double dT2, double dY2, double dTemp)
+{
+    const double dValue = PointOrdinate(dT1, dY1, dT2, dY2, dTemp);
+    if (std::isfinite(dValue))
+        return dValue;
+    const double dShare = (dTemp - dT1) / (dT2 - dT1);
+    const double dMean = dY1 * (1.0 - dShare) + dY2 * dShare;
+    return std::isfinite(dMean) ? dMean : 0.0;
+}
 } // namespace
 
 CCoolantParams::CCoolantParams()
@@ -162,10 +176,9 @@ CCoolantParams CCoolant::Interpolate(const double& dTemp) const
     const double dT1 = itLower->GetTemp();
     const double dT2 = itUpper->GetTemp();
     return CCoolantParams(static_cast<int>(dTemp),
-                          PointOrdinate(dT1, itLower->GetC(), dT2, itUpper->GetC(), dTemp),
-                          PointOrdinate(dT1, itLower->GetRo(), dT2, itUpper->GetRo(), dTemp),
-                          PointOrdinate(dT1, itLower->GetViscosity(), dT2,
-                                        itUpper->GetViscosity(), dTemp));
+                          Between(dT1, itLower->GetC(), dT2, itUpper->GetC(), dTemp),
+                          Between(dT1, itLower->GetRo(), dT2, itUpper->GetRo(), dTemp),
+                          Between(dT1, itLower->GetViscosity(), dT2, itUpper->GetViscosity(), dTemp));
 }
 
 double PointOrdinate(const double& x1, const double& y1, const double& x2, const double& y2,

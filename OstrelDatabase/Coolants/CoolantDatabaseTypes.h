@@ -82,7 +82,8 @@ public:
     // or above its ceiling. At a stored temperature, the stored values (a
     // lone entry too). All zero elsewhere outside the stored range, at any
     // other temperature with fewer than two entries, and for temperatures
-    // that are no number or do not fit an int.
+    // that are no number or do not fit an int. Finite entries give finite
+    // results, also where the straight-line form would overflow.
     CCoolantParams Interpolate(const double& dTemp) const;
 
     bool operator==(const CCoolant& other) const;

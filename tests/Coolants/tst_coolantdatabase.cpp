@@ -268,6 +268,15 @@ void TestCoolantDatabase::interpolation_data()
     QTest::newRow("not a number") << wide << std::numeric_limits<double>::quiet_NaN() << zero;
     QTest::newRow("highest int is stored") << wide << double(std::numeric_limits<int>::max())
         << CCoolantParams(std::numeric_limits<int>::max(), 2, 2, 2);
+
+    // Values so large that the straight-line form overflows although the
+    // point lies between two finite values: the result stays finite.
+    QTest::newRow("huge values of opposite sign")
+        << Entries({ { 0, 1e308, 1000, -1e308 }, { 2, -1e308, 1000, 1e308 } }) << 1.0
+        << CCoolantParams(1, 0, 1000, 0);
+    QTest::newRow("large values far from zero")
+        << Entries({ { 2000000000, 1e300, 1000, 1e300 }, { 2000000002, -1e300, 1000, 3e300 } })
+        << 2000000001.0 << CCoolantParams(2000000001, 0, 1000, 2e300);
 }
 
 void TestCoolantDatabase::interpolation()
