@@ -5,6 +5,7 @@
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Embrasures/EmbrasureDatabase.h"
 #include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,8 @@ int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase
         return int(pKms->GetDevices().size());
     if (auto pConsumers = dynamic_cast<const OstrelConsumerDatabase::CConsumerDatabase*>(pDatabase))
         return int(pConsumers->GetConsumers().size());
+    if (auto pMaterials = dynamic_cast<const OstrelMaterialDatabase::CMaterialDatabase*>(pDatabase))
+        return int(pMaterials->GetMaterialsGroups().size());
     if (auto pEmbrasures = dynamic_cast<const OstrelEmbrasureDatabase::CEmbrasureDatabase*>(pDatabase))
         return int(pEmbrasures->GetEmbrasuresGroups().size());
     return -1;
@@ -79,6 +82,7 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     : QMainWindow(pParent)
     , m_registry(registry)
     , m_pList(new QTreeWidget)
+    , m_layerEntry(registry)
 {
     setWindowTitle(tr("Ostrel — справочные базы данных"));
     setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Ostrel.png")));
@@ -119,6 +123,8 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     pButtons->addSpacing(12);
     pButtons->addWidget(pLoop);
     pButtons->addWidget(pConverter);
+    pButtons->addSpacing(12);
+    m_layerEntry.AddButtons(pButtons, this);
     pButtons->addStretch();
     pButtons->addWidget(pClose);
 

@@ -2,6 +2,7 @@
 #define HOSTWINDOW_H
 
 #include "HostRegistry.h"
+#include "LayerEntry.h"
 #include "LoopCalculationEntry.h"
 
 #include <QMainWindow>
@@ -45,6 +46,7 @@ private:
     const CHostRegistry& m_registry;
     QTreeWidget* m_pList;
     CLoopCalculationEntry m_loopEntry;
+    CLayerEntry m_layerEntry;
 };
 
 #endif // HOSTWINDOW_H

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 major=${OSTREL_QT_MAJOR:-6}
 
-packages=(cmake g++ make)
+packages=(cmake g++ make libsqlite3-dev)
 case "$major" in
     6) packages+=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-translations-l10n) ;;
     5) packages+=(qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite qt5-style-plugins qttranslations5-l10n) ;;

@@ -2,23 +2,26 @@
 #define LOADSTATE_H
 
 #include <QString>
+#include <QStringList>
 
 namespace OstrelCommonDatabase
 {
 
 class CTableReader;
 
-// What a database remembers of its last read. While a failed read stands,
-// the records in memory are not the stored table, so the table must not be
-// written from them: SaveDataToDataBase asks AllowsSave first, and the
-// editor is not opened on them.
+// What a database remembers of the last read of each of its tables. While a
+// failed read stands, the records in memory are not the stored tables, so no
+// table may be written from them: SaveDataToDataBase asks AllowsSave first,
+// and the editor is not opened on them. A table's failure stands until the
+// next complete read of that same table.
 class CLoadState
 {
 public:
     CLoadState();
 
-    // After the last Next() of the reader: records the outcome; true when
-    // the read was complete (a missing table is a complete, empty read).
+    // After the last Next() of the reader: records the outcome for its
+    // table; true when the read was complete (a missing table is a
+    // complete, empty read).
     bool Take(const CTableReader& reader);
 
     bool Failed() const { return m_bFailed; }
@@ -30,7 +33,9 @@ public:
 
 private:
     bool m_bFailed;
-    QString m_sError;
+    QString m_sError;              // the failed tables' reasons, one after another
+    QStringList m_lstFailedTables;
+    QStringList m_lstErrors;
 };
 
 } // namespace OstrelCommonDatabase

@@ -5,11 +5,14 @@
 #include "DevicesDIN/DeviceDINDatabase.h"
 #include "Embrasures/EmbrasureDatabase.h"
 #include "Kms/KmsDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
+#include "TableStorage.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSqlDatabase>
+#include <QSqlError>
 
 namespace OstrelCommonDatabase
 {
@@ -22,6 +25,7 @@ QString DatabaseFilePath()
 COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOstrelHostRegistry* pRegistry)
     : m_nRefCount(0)
     , m_pRegistry(pRegistry)
+    , m_pMaterialDatabase(nullptr)
     , m_pEmbrasureDatabase(nullptr)
     , m_pPipeDatabase(nullptr)
     , m_pCoolantDatabase(nullptr)
@@ -36,6 +40,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
     m_pPipeDatabase = new OstrelPipeDatabase::CPipeDatabase();
     m_pCoolantDatabase = new OstrelCoolantDatabase::CCoolantDatabase();
     m_pConsumerDatabase = new OstrelConsumerDatabase::CConsumerDatabase();
+    m_pMaterialDatabase = new OstrelMaterialDatabase::CMaterialDatabase();
     m_pEmbrasureDatabase = new OstrelEmbrasureDatabase::CEmbrasureDatabase();
     m_pDeviceDINDatabase = new OstrelDeviceDINDatabase::CDeviceDINDatabase();
 
@@ -44,6 +49,7 @@ COstrelCommonDatabaseManager::COstrelCommonDatabaseManager(OstrelInterfaces::IOs
         m_pPipeDatabase,
         m_pCoolantDatabase,
         m_pConsumerDatabase,
+        m_pMaterialDatabase,
         m_pEmbrasureDatabase,
         m_pDeviceDINDatabase,
     };
@@ -61,6 +67,7 @@ COstrelCommonDatabaseManager::~COstrelCommonDatabaseManager()
     delete m_pPipeDatabase;
     delete m_pCoolantDatabase;
     delete m_pConsumerDatabase;
+    delete m_pMaterialDatabase;
     delete m_pEmbrasureDatabase;
     delete m_pDeviceDINDatabase;
 }
@@ -84,10 +91,12 @@ void COstrelCommonDatabaseManager::OpenConnection()
     // Another program briefly holding the file makes us wait, not fail.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
+        // The usual cause is the file, not the driver: the box names both.
         QMessageBox box(QMessageBox::Critical,
                         QApplication::tr("Ошибка открытия базы данных!"),
-                        QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
-                                         "Возможно, отсутствует необходимый драйвер!"),
+                        DescribeStorageError(QApplication::tr("Не удалось открыть соединение с базой SQLite.\n"
+                                                              "Возможно, отсутствует необходимый драйвер!"),
+                                             db.lastError()),
                         QMessageBox::Cancel);
         box.setDefaultButton(static_cast<QPushButton*>(nullptr));
         box.exec();

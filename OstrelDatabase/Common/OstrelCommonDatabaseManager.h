@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 namespace OstrelEmbrasureDatabase { class CEmbrasureDatabase; }
+namespace OstrelMaterialDatabase { class CMaterialDatabase; }
 namespace OstrelPipeDatabase { class CPipeDatabase; }
 namespace OstrelCoolantDatabase { class CCoolantDatabase; }
 namespace OstrelConsumerDatabase { class CConsumerDatabase; }
@@ -37,6 +38,7 @@ private:
 
     qint32 m_nRefCount;
     OstrelInterfaces::IOstrelHostRegistry* m_pRegistry;
+    OstrelMaterialDatabase::CMaterialDatabase* m_pMaterialDatabase;
     OstrelEmbrasureDatabase::CEmbrasureDatabase* m_pEmbrasureDatabase;
     OstrelPipeDatabase::CPipeDatabase* m_pPipeDatabase;
     OstrelCoolantDatabase::CCoolantDatabase* m_pCoolantDatabase;

@@ -51,8 +51,8 @@ void ReportSaveFailure()
     // The records stay in memory as accepted, so a later save can still
     // write them.
     QMessageBox::critical(nullptr, CRedactorDialog::tr("Редактор базы данных"),
-                          CRedactorDialog::tr("Не удалось записать изменения в файл базы данных.\n"
-                                              "Ошибка SQL: %1").arg(LastStorageError()));
+                          CRedactorDialog::tr("Не удалось записать изменения в файл базы данных.\n%1")
+                              .arg(LastStorageError()));
 }
 
 void ReportLoadFailure(const QString& sName, const QString& sError)

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace OstrelCommonDatabase
 {
 
@@ -24,10 +26,13 @@ namespace OstrelCommonDatabase
 // table reads as no rows; a missing column reads as an invalid value
 // (empty text, 0). A read that could not start, or stopped before the last
 // row, is a failed read: Next() returns false and Failed() tells it.
+// Where the build allows it, the rows come straight from SQLite under Qt's
+// driver, with the same values that Qt would give.
 class CTableReader
 {
 public:
     CTableReader(const QString& sTable, const QStringList& lstColumns);
+    ~CTableReader();
 
     bool Next();
 
@@ -35,10 +40,11 @@ public:
     bool Failed() const { return m_bFailed; }
     // Why, for the user: the table, the file, the likely cause, SQLite's text.
     const QString& Error() const { return m_sError; }
+    const QString& Table() const { return m_sTable; }
 
     // nColumn is the index into the column list given to the constructor.
     QVariant Value(int nColumn) const;
-    QString Text(int nColumn) const { return Value(nColumn).toString(); }
+    QString Text(int nColumn) const;
     // Text that is no number, and numbers that are not finite, read as 0.
     double Number(int nColumn) const;
     // Text that is no whole number reads as 0. A whole number outside the
@@ -48,10 +54,31 @@ public:
     QByteArray Bytes(int nColumn) const { return Value(nColumn).toByteArray(); }
 
 private:
+    CTableReader(const CTableReader&) = delete;
+    CTableReader& operator=(const CTableReader&) = delete;
+
     void Fail(const QSqlError& error);
+    bool OpenDirect(const QStringList& lstColumns);
+    // The SQLite type of the column in the current row; 0 when it is not
+    // read directly or the column is missing.
+    int DirectType(int nColumn) const;
+
+    // Short texts recently read, per column: catalogue columns repeat their
+    // values (diameters, roughness, units), and a repeated value is then
+    // shared rather than made again.
+    struct SRecentText
+    {
+        char szBytes[24];
+        int nSize = -1;
+        QString sText;
+    };
+    enum { eRecentTexts = 128 };
+    QString RecentText(int nColumn, const char* pBytes, int nSize) const;
 
     QString m_sTable;
     QSqlQuery m_query;
+    sqlite3_stmt* m_pStatement;
+    mutable std::vector<std::vector<SRecentText>> m_vRecent;
     QVector<int> m_vPositions;
     bool m_bActive;
     bool m_bFailed;
@@ -89,6 +116,7 @@ private:
     bool m_bFailed;
     bool m_bFinished;
     QString m_sError;
+    QStringList m_lstTables;   // of the writers that joined
 };
 
 // Rewrites a whole table of the default connection: DROP (or empty), CREATE,
@@ -141,14 +169,25 @@ private:
     // Runs a statement; a failure whose SQLite text contains sNormalFailure
     // is not a failure.
     bool Execute(const QString& sStatement, const char* pszNormalFailure = nullptr);
-    QSqlQuery* Prepared(const QString& sInsertTemplate);
 
     QString m_sTable;
     std::unique_ptr<CStorageTransaction> m_pOwnTransaction;
     CStorageTransaction* m_pTransaction;
+    struct SPrepared
+    {
+        QString sTemplate;
+        std::unique_ptr<QSqlQuery> pQuery;   // through Qt SQL
+        sqlite3_stmt* pStatement;            // or straight on SQLite
+        int nParameters;                     // placeholders (SQLite); most values bound so far (Qt)
+    };
+    SPrepared* Prepared(const QString& sInsertTemplate);
+    bool InsertDirect(SPrepared& prepared, const QString& sInsertTemplate,
+                      std::initializer_list<TBinding> lstValues);
+    void ReleaseStatements();
+
     // Prepared inserts of this save, keyed by template; a save has one or
     // a few row kinds.
-    std::vector<std::pair<QString, std::unique_ptr<QSqlQuery>>> m_vPrepared;
+    std::vector<SPrepared> m_vPrepared;
     bool m_bFinished;
 };
 

@@ -70,13 +70,14 @@ void CCoolantDatabase::LoadData()
                                                        reader.Number(eVZK)));
             continue;
         }
+        // Stored in name order: each coolant goes to the end of the set.
         if (bHaveCoolant)
-            setCoolants.insert(std::move(current));
+            setCoolants.emplace_hint(setCoolants.end(), std::move(current));
         current = CCoolant(sName);
         bHaveCoolant = true;
     }
     if (bHaveCoolant)
-        setCoolants.insert(std::move(current));
+        setCoolants.emplace_hint(setCoolants.end(), std::move(current));
     if (m_loadState.Take(reader))
         m_setCoolants = std::move(setCoolants);
 }

@@ -75,6 +75,7 @@ void CDeviceDINDatabase::LoadData()
           QStringLiteral("ExpenditureHot") });
     // Only a complete read replaces the records.
     TDeviceDINs vDevices;
+    vDevices.reserve(m_vDevices.size());   // a table read again usually has as many rows
     while (reader.Next()) {
         vDevices.push_back(CDeviceDIN(reader.Text(eType), reader.Text(eExpenditureCold),
                                       reader.Text(eExpenditureHot), reader.Text(ePressure)));

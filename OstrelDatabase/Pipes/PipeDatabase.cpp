@@ -79,6 +79,7 @@ void CPipeDatabase::LoadData()
           QStringLiteral("Roughness"), QStringLiteral("Lamda") });
     // Only a complete read replaces the records.
     TPipes vPipes;
+    vPipes.reserve(m_vPipes.size());   // a table read again usually has as many rows
     while (reader.Next()) {
         vPipes.push_back(CPipe(reader.Text(ePipeType), reader.Text(eDOutside),
                                reader.Text(eDInside), reader.Text(eRoughness),

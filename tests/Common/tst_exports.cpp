@@ -105,9 +105,9 @@ void TestExports::createDatabaseByPlainName()
     CRegistry registry;
     OstrelInterfaces::IOstrelInterface* pManager = pCreate(&registry);
     QVERIFY(pManager);
-    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 15, 13, 17 }));
+    QCOMPARE(registry.lstTypes, QList<int>({ 16, 11, 14, 15, 12, 13, 17 }));
     QCOMPARE(registry.lstNames, QStringList({ QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                              QStringLiteral("Потребители"), QStringLiteral("Проемы"),
+                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"), QStringLiteral("Проемы"),
                                               QStringLiteral("Приборы_по_DIN") }));
     pManager->AddRef();
     pManager->Release();
@@ -206,6 +206,70 @@ void TestExports::exportedSurface_data()
         QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::staticMetaObject"),
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
+
+    QTest::newRow("CMaterial") << members(QStringLiteral("OstrelMaterialDatabase::CMaterial"), {
+        QStringLiteral("CMaterial()"), QStringLiteral("CMaterial(QString const&, QString const&, QString const&)"),
+        QStringLiteral("CMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("CMaterial(OstrelMaterialDatabase::CMaterial&&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterial&&)"), QStringLiteral("~CMaterial()"),
+        QStringLiteral("GetName() const"), QStringLiteral("GetD() const"), QStringLiteral("GetL() const"),
+        QStringLiteral("SetName(QString const&)"), QStringLiteral("SetD(QString const&)"),
+        QStringLiteral("SetL(QString const&)"),
+        QStringLiteral("operator==(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator!=(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator<(OstrelMaterialDatabase::CMaterial const&) const"),
+        QStringLiteral("operator>(OstrelMaterialDatabase::CMaterial const&) const") }) << true;
+    QTest::newRow("CMaterialGroup") << members(QStringLiteral("OstrelMaterialDatabase::CMaterialGroup"), {
+        QStringLiteral("CMaterialGroup()"), QStringLiteral("CMaterialGroup(QString const&)"),
+        QStringLiteral("CMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("CMaterialGroup(OstrelMaterialDatabase::CMaterialGroup&&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("operator=(OstrelMaterialDatabase::CMaterialGroup&&)"), QStringLiteral("~CMaterialGroup()"),
+        QStringLiteral("GetName() const"), QStringLiteral("SetName(QString const&)"),
+        QStringLiteral("GetMaterials() const"),
+        QStringLiteral("SetMaterialGroups(std::vector<OstrelMaterialDatabase::CMaterial, "
+                       "std::allocator<OstrelMaterialDatabase::CMaterial> > const&)"),
+        QStringLiteral("FindMaterial(QString const&)"), QStringLiteral("FindMaterial(QString const&) const"),
+        QStringLiteral("InsertMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("DeleteMaterial(OstrelMaterialDatabase::CMaterial const&)"),
+        QStringLiteral("operator==(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator!=(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator<(OstrelMaterialDatabase::CMaterialGroup const&) const"),
+        QStringLiteral("operator>(OstrelMaterialDatabase::CMaterialGroup const&) const") }) << true;
+    QTest::newRow("CMaterialDatabase") << members(QStringLiteral("OstrelMaterialDatabase::CMaterialDatabase"), {
+        QStringLiteral("CMaterialDatabase()"), QStringLiteral("~CMaterialDatabase()"), QStringLiteral("LoadData()"),
+        QStringLiteral("GetType() const"), QStringLiteral("GetName() const"), QStringLiteral("ShowContent()"),
+        QStringLiteral("SaveDataToDataBase() const"), QStringLiteral("GetMaterialsGroups() const"),
+        QStringLiteral("FindMaterialGroup(QString const&)"), QStringLiteral("FindMaterialGroup(QString const&) const"),
+        QStringLiteral("InsertMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("DeleteMaterialGroup(OstrelMaterialDatabase::CMaterialGroup const&)"),
+        QStringLiteral("ShowUserDialog(QString const&, QString const&, double const&, double const&) const"),
+        QStringLiteral("GetUserDialogParams(QString&, double&, double&) const"),
+        QStringLiteral("ShowLayers(std::set<OstrelMaterialDatabase::TLayerMaterialType, "
+                       "std::less<OstrelMaterialDatabase::TLayerMaterialType>, "
+                       "std::allocator<OstrelMaterialDatabase::TLayerMaterialType> > const&, QDialog*) const"),
+        QStringLiteral("CalculateLayerResistance(QTableWidget const*) const") })
+        + QStringList(QStringLiteral("vtable for OstrelMaterialDatabase::CMaterialDatabase")) << true;
+    QTest::newRow("layer dialog and layer XML") << members(QStringLiteral("OstrelMaterialDatabase::CLayerDialog"), {
+        QStringLiteral("CLayerDialog(OstrelMaterialDatabase::CMaterialDatabase const*, QWidget*)"),
+        QStringLiteral("~CLayerDialog()"), QStringLiteral("staticMetaObject"),
+        QStringLiteral("UpdateData(QString const&, QString const&, double const&, double const&)"),
+        QStringLiteral("InitGroupList()"),
+        QStringLiteral("InitMaterialList(__gnu_cxx::__normal_iterator<OstrelMaterialDatabase::CMaterialGroup const*, "
+                       "std::vector<OstrelMaterialDatabase::CMaterialGroup, "
+                       "std::allocator<OstrelMaterialDatabase::CMaterialGroup> > >)"),
+        QStringLiteral("FindLayer(QComboBox const*, QString const&) const"),
+        QStringLiteral("OnGroupComboChanged(int)"), QStringLiteral("OnMaterialComboChanged(int)"),
+        QStringLiteral("OnBnClickedBtnOk()") })
+        + QStringList({ QStringLiteral("OstrelMaterialDatabase::SaveData(QDomElement&, "
+                                       "OstrelMaterialDatabase::TLayerMaterialType const&)"),
+                        QStringLiteral("OstrelMaterialDatabase::LoadData(QDomElement const&, "
+                                       "OstrelMaterialDatabase::TLayerMaterialType&)") }) << true;
+    QTest::newRow("material internals") << QStringList({
+        QStringLiteral("OstrelMaterialDatabase::CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget*)"),
+        QStringLiteral("OstrelMaterialDatabase::CMaterialRowReader::Add(OstrelMaterialDatabase::SMaterialRow const&)"),
+        QStringLiteral("OstrelMaterialDatabase::LayerResistance(QTableWidget const*)") }) << false;
 
     // The consumer norms: subcategory, category, database.
     QTest::newRow("CSubCategory") << members(QStringLiteral("OstrelConsumerDatabase::CSubCategory"), {

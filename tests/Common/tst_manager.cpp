@@ -13,10 +13,10 @@ using OstrelInterfaces::IOstrelHostRegistry;
 namespace
 {
 // The order in which the databases are created and handed to the host.
-const QList<int> kRegistrationOrder = { 16, 11, 14, 15, 13, 17 };
+const QList<int> kRegistrationOrder = { 16, 11, 14, 15, 12, 13, 17 };
 const QStringList kRegistrationNames = { QStringLiteral("КМС"), QStringLiteral("Трубы"), QStringLiteral("Теплоносители"),
-                                         QStringLiteral("Потребители"), QStringLiteral("Проемы"),
-                                         QStringLiteral("Приборы_по_DIN") };
+                                              QStringLiteral("Потребители"), QStringLiteral("Материалы"), QStringLiteral("Проемы"),
+                                              QStringLiteral("Приборы_по_DIN") };
 
 class CRecordingRegistry : public IOstrelHostRegistry
 {
@@ -167,7 +167,14 @@ void TestManager::unopenableFileShowsCriticalBox()
     QCOMPARE(answerer.Seen().size(), 1);
     const SDialogSeen& box = answerer.Seen().first();
     QCOMPARE(box.sTitle, QStringLiteral("Ошибка открытия базы данных!"));
-    QCOMPARE(box.sText, QStringLiteral("Не удалось открыть соединение с базой SQLite.\nВозможно, отсутствует необходимый драйвер!"));
+    // The two texts, then the file and what SQLite said about it.
+    const QStringList lstLines = box.sText.split(QLatin1Char('\n'));
+    QCOMPARE(lstLines.mid(0, 2), QStringList({ QStringLiteral("Не удалось открыть соединение с базой SQLite."),
+                                               QStringLiteral("Возможно, отсутствует необходимый драйвер!") }));
+    QCOMPARE(lstLines.value(2), QStringLiteral("Файл: ") + OstrelCommonDatabase::DatabaseFilePath());
+    QCOMPARE(lstLines.value(3), QStringLiteral("Вероятная причина: файл не удаётся открыть: нет доступа к нему или к его папке."));
+    QVERIFY2(lstLines.value(4).startsWith(QStringLiteral("Ошибка SQLite: ")), qPrintable(box.sText));
+    QCOMPARE(lstLines.size(), 5);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
     QVERIFY(!box.bHasDefaultButton);

@@ -54,6 +54,14 @@ private Q_SLOTS:
     void transactionKeepsEveryTableWhenOneFails_data();
     void transactionKeepsEveryTableWhenOneFails();
     void emptyAndCreateIfMissingMakesMissingTables();
+    void storedNumbers_data();
+    void storedNumbers();
+    void storedTexts_data();
+    void storedTexts();
+    void repeatedTextsReadBack();
+    void boundValuesAreStoredAsQtBindsThem_data();
+    void boundValuesAreStoredAsQtBindsThem();
+    void bindingsAgainstPlaceholders();
 };
 
 void TestTableStorage::writesRowKindsInOrder()
@@ -221,9 +229,20 @@ void TestTableStorage::loadStateRefusesSavesWhileAReadFailed()
     QVERIFY(!state.AllowsSave());
     QCOMPARE(OstrelCommonDatabase::LastStorageError(), state.Error());
 
-    // A later complete read clears the failure; a missing table is complete.
-    CTableReader reader(QStringLiteral("NOPE"), { QStringLiteral("Name") });
-    QVERIFY(!reader.Next());
+    // A complete read of another table (a missing one is complete) leaves
+    // the failure of T standing: a database of several tables has not
+    // read them all.
+    {
+        CTableReader reader(QStringLiteral("NOPE"), { QStringLiteral("Name") });
+        QVERIFY(!reader.Next());
+        QVERIFY(state.Take(reader));
+        QVERIFY(state.Failed());
+        QVERIFY(!state.AllowsSave());
+    }
+    // The next complete read of T clears it.
+    CTableReader reader(QStringLiteral("T"), { QStringLiteral("Name") });
+    while (reader.Next()) {
+    }
     QVERIFY(state.Take(reader));
     QVERIFY(!state.Failed());
     QCOMPARE(state.Error(), QString());
@@ -305,6 +324,184 @@ void TestTableStorage::emptyAndCreateIfMissingMakesMissingTables()
     for (const QString& sTable : kClimateTables)
         QCOMPARE(file.Rows(sTable, { QStringLiteral("Name") }, QString()), QList<QVariantList>({ { sTable } }));
     QVERIFY(file.Db().record(QStringLiteral("TABLE2")).contains(QStringLiteral("Extra")));
+}
+
+void TestTableStorage::storedNumbers_data()
+{
+    QTest::addColumn<QString>("sStored");   // SQL literal, stored as it is (no column affinity)
+    QTest::addColumn<double>("dNumber");
+    QTest::addColumn<int>("nInteger");
+    QTest::addColumn<bool>("bInRange");
+
+    QTest::newRow("decimal text") << "'2.5'" << 2.5 << 0 << true;
+    QTest::newRow("blanks around") << "' 12 '" << 12.0 << 12 << true;
+    QTest::newRow("plus sign") << "'+5'" << 5.0 << 5 << true;
+    QTest::newRow("minus sign") << "'-7'" << -7.0 << -7 << true;
+    QTest::newRow("exponent") << "'1.5e3'" << 1500.0 << 0 << true;
+    QTest::newRow("decimal comma") << "'1,5'" << 0.0 << 0 << true;
+    QTest::newRow("words") << "'abc'" << 0.0 << 0 << true;
+    QTest::newRow("empty text") << "''" << 0.0 << 0 << true;
+    QTest::newRow("NULL") << "NULL" << 0.0 << 0 << true;
+    QTest::newRow("not a number") << "'nan'" << 0.0 << 0 << true;
+    QTest::newRow("infinity") << "'inf'" << 0.0 << 0 << true;
+    QTest::newRow("minus infinity") << "'-inf'" << 0.0 << 0 << true;
+    QTest::newRow("too large for double") << "'1e400'" << 0.0 << 0 << true;
+    QTest::newRow("other alphabet") << "'١٢'" << 0.0 << 0 << true;
+    QTest::newRow("smallest int") << "'-2147483648'" << -2147483648.0 << int(-2147483647 - 1) << true;
+    QTest::newRow("int + 1 as text") << "'2147483648'" << 2147483648.0 << 0 << false;
+    QTest::newRow("wraps to 10 as text") << "'4294967306'" << 4294967306.0 << 0 << false;
+    QTest::newRow("wraps to 10 as integer") << "4294967306" << 4294967306.0 << 0 << false;
+    QTest::newRow("beyond 64 bits") << "'99999999999999999999999'" << 1e23 << 0 << false;
+    QTest::newRow("integer") << "42" << 42.0 << 42 << true;
+    QTest::newRow("real") << "12.0" << 12.0 << 12 << true;
+    QTest::newRow("real infinity") << "1e999" << 0.0 << 0 << false;
+    QTest::newRow("blob of digits") << "x'3132'" << 12.0 << 12 << true;
+}
+
+void TestTableStorage::storedNumbers()
+{
+    QFETCH(QString, sStored);
+    QFETCH(double, dNumber);
+    QFETCH(int, nInteger);
+    QFETCH(bool, bInRange);
+
+    CTestDatabase file;
+    QVERIFY(file.Exec(QStringLiteral("CREATE TABLE N (V)")));
+    QVERIFY(file.Exec(QStringLiteral("INSERT INTO N VALUES (%1)").arg(sStored)));
+    CTableReader reader(QStringLiteral("N"), { QStringLiteral("V") });
+    QVERIFY(reader.Next());
+    QCOMPARE(reader.Number(0), dNumber);
+    bool bRange = !bInRange;
+    QCOMPARE(reader.Integer(0, &bRange), nInteger);
+    QCOMPARE(bRange, bInRange);
+    QCOMPARE(reader.Integer(0), nInteger);
+    QVERIFY(!reader.Next());
+    QVERIFY(!reader.Failed());
+}
+
+void TestTableStorage::storedTexts_data()
+{
+    QTest::addColumn<QString>("sStored");
+    QTest::addColumn<QString>("sText");
+    QTest::addColumn<bool>("bNull");
+
+    QTest::newRow("text") << "'abc'" << "abc" << false;
+    QTest::newRow("Cyrillic") << "'Труба стальная'" << "Труба стальная" << false;
+    QTest::newRow("long Cyrillic") << "'Трубы стальные водогазопроводные лёгкие'"
+                                   << "Трубы стальные водогазопроводные лёгкие" << false;
+    QTest::newRow("empty") << "''" << "" << false;
+    QTest::newRow("NULL") << "NULL" << QString() << true;
+    QTest::newRow("integer") << "42" << "42" << false;
+    QTest::newRow("real") << "2.5" << "2.5" << false;
+    QTest::newRow("blob") << "x'4142'" << "AB" << false;
+}
+
+void TestTableStorage::storedTexts()
+{
+    QFETCH(QString, sStored);
+    QFETCH(QString, sText);
+    QFETCH(bool, bNull);
+
+    CTestDatabase file;
+    QVERIFY(file.Exec(QStringLiteral("CREATE TABLE X (Name)")));
+    QVERIFY(file.Exec(QStringLiteral("INSERT INTO X VALUES (%1)").arg(sStored)));
+    // Column names are found whatever their case.
+    CTableReader reader(QStringLiteral("X"), { QStringLiteral("NAME") });
+    QVERIFY(reader.Next());
+    QCOMPARE(reader.Text(0), sText);
+    QCOMPARE(reader.Text(0).isNull(), bNull);
+    QCOMPARE(reader.Value(0).toString(), sText);
+    QVERIFY(!reader.Next());
+}
+
+void TestTableStorage::repeatedTextsReadBack()
+{
+    // Many rows over a few hundred short values, in an irregular order:
+    // each row reads back its own value.
+    CTestDatabase file;
+    {
+        CTableWriter writer(QStringLiteral("T"), kCreate);
+        for (int i = 0; i < 3000; ++i) {
+            QVERIFY(writer.Insert(kInsert, { { "Name", QString::number((i * 7919) % 389) },
+                                             { "Value", QStringLiteral("ж%1").arg(i % 17) } }));
+        }
+        QVERIFY(writer.Finish());
+    }
+    CTableReader reader(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") });
+    int i = 0;
+    while (reader.Next()) {
+        QCOMPARE(reader.Text(0), QString::number((i * 7919) % 389));
+        QCOMPARE(reader.Text(1), QStringLiteral("ж%1").arg(i % 17));
+        QCOMPARE(reader.Number(0), double((i * 7919) % 389));
+        ++i;
+    }
+    QCOMPARE(i, 3000);
+}
+
+void TestTableStorage::boundValuesAreStoredAsQtBindsThem_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("sType");       // in a varchar column
+    QTest::addColumn<QString>("sStored");
+    QTest::addColumn<QString>("sRawType");    // in a column without affinity
+
+    QTest::newRow("text") << QVariant(QStringLiteral("Сталь")) << "text" << "Сталь" << "text";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "text" << "" << "text";
+    QTest::newRow("null text") << QVariant(QString()) << "null" << "" << "null";
+    QTest::newRow("int") << QVariant(-15) << "text" << "-15" << "integer";
+    QTest::newRow("bool") << QVariant(true) << "text" << "1" << "integer";
+    QTest::newRow("64-bit") << QVariant(qlonglong(4294967306LL)) << "text" << "4294967306" << "integer";
+    QTest::newRow("double") << QVariant(4183.5) << "text" << "4183.5" << "real";
+    QTest::newRow("double 0.1") << QVariant(0.1) << "text" << "0.1" << "real";
+    QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2)) << "blob" << "\x01\x02" << "blob";
+    QTest::newRow("invalid") << QVariant() << "null" << "" << "null";
+}
+
+// The rows are the same whichever way the writer reaches SQLite.
+void TestTableStorage::boundValuesAreStoredAsQtBindsThem()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, sType);
+    QFETCH(QString, sStored);
+    QFETCH(QString, sRawType);
+
+    CTestDatabase file;
+    {
+        CTableWriter writer(QStringLiteral("B"),
+                            QStringLiteral("CREATE TABLE %1 (SortID integer PRIMARY KEY, V varchar, R)"));
+        QVERIFY(writer.Insert(QStringLiteral("INSERT INTO %1 (V, R) VALUES(:V, :R)"), { { "V", value }, { "R", value } }));
+        QVERIFY(writer.Finish());
+    }
+    const QList<QVariantList> rows = file.Rows(QStringLiteral("B"),
+        { QStringLiteral("typeof(V)"), QStringLiteral("CAST(V AS BLOB)"), QStringLiteral("typeof(R)") });
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toString(), sType);
+    QCOMPARE(QString::fromUtf8(rows[0][1].toByteArray()), sStored);
+    QCOMPARE(rows[0][2].toString(), sRawType);
+}
+
+void TestTableStorage::bindingsAgainstPlaceholders()
+{
+    CTestDatabase file;
+    {
+        // A placeholder without a value is NULL, also after a row that
+        // had one.
+        CTableWriter writer(QStringLiteral("T"), kCreate);
+        QVERIFY(writer.Insert(kInsert, { { "Name", QStringLiteral("a") }, { "Value", QStringLiteral("1") } }));
+        QVERIFY(writer.Insert(kInsert, { { "Name", QStringLiteral("b") } }));
+        QVERIFY(writer.Finish());
+    }
+    const QList<QVariantList> before = file.Rows(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") });
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(before[0][1].toString(), QStringLiteral("1"));
+    QVERIFY(before[1][1].isNull());
+
+    // More values than placeholders fail the save.
+    CTableWriter writer(QStringLiteral("T"), kCreate);
+    QVERIFY(!writer.Insert(kInsertGroup, { { "Name", QStringLiteral("x") }, { "Value", QStringLiteral("y") } }));
+    QVERIFY(!writer.Finish());
+    QVERIFY2(writer.LastError().contains(QStringLiteral("Parameter count mismatch")), qPrintable(writer.LastError()));
+    QCOMPARE(file.Rows(QStringLiteral("T"), { QStringLiteral("Name"), QStringLiteral("Value") }), before);
 }
 
 QTEST_MAIN(TestTableStorage)

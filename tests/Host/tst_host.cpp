@@ -4,6 +4,7 @@
 
 #include "Common/OstrelCommonDatabaseManager.h"
 #include "Coolants/CoolantDatabase.h"
+#include "Materials/MaterialDatabase.h"
 #include "DialogAnswerer.h"
 #include "TestDatabase.h"
 
@@ -17,6 +18,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +54,7 @@ private Q_SLOTS:
     void loopCalculation();
     void converterButton();
     void russianStandardButtons();
+    void wallOfLayers();
 };
 
 namespace
@@ -290,6 +294,83 @@ void TestHost::russianStandardButtons()
     QCOMPARE(text(QDialogButtonBox::No), QStringLiteral("Нет"));
     // The same word in Latin or Cyrillic letters, as the translation has it.
     QVERIFY(QStringList({ QStringLiteral("OK"), QStringLiteral("ОК") }).contains(text(QDialogButtonBox::Ok)));
+}
+
+// A wall built from the catalogue: a brick layer, an insulation layer under
+// the λ limit, the layer list, and the wall's resistance.
+void TestHost::wallOfLayers()
+{
+    using namespace OstrelMaterialDatabase;
+    CMaterialDatabase materials;
+    CMaterialGroup bricks(QStringLiteral("Кирпичи"));
+    bricks.InsertMaterial(CMaterial(QStringLiteral("Кирпич 1800"), QStringLiteral("1800"), QStringLiteral("0.81")));
+    bricks.InsertMaterial(CMaterial(QStringLiteral("Кирпич 1400"), QStringLiteral("1400"), QStringLiteral("0.58")));
+    CMaterialGroup insulations(QStringLiteral("Утеплители"));
+    insulations.InsertMaterial(CMaterial(QStringLiteral("Пенопласт 25"), QStringLiteral("25"), QStringLiteral("0.1")));
+    insulations.InsertMaterial(CMaterial(QStringLiteral("Минвата 50"), QStringLiteral("50"), QStringLiteral("0,04")));
+    materials.InsertMaterialGroup(bricks);
+    materials.InsertMaterialGroup(insulations);
+    CHostRegistry registry;
+    registry.RegisterDatabase(&materials);
+    CHostWindow window(registry);
+    window.show();
+
+    // Picks the material in the group and types the thickness.
+    auto pick = [](int nGroup, const QString& sMaterial, const QString& sThickness, QStringList* pSeen) {
+        return [=](QWidget* pDialog) {
+            pDialog->findChild<QComboBox*>(QStringLiteral("m_pGroupLayerCmb"))->setCurrentIndex(nGroup);
+            QComboBox* pMaterials = pDialog->findChild<QComboBox*>(QStringLiteral("m_pLayerCmb"));
+            *pSeen = QStringList(pDialog->findChild<QLabel*>(QStringLiteral("m_pLabelComment"))->text());
+            for (int i = 0; i < pMaterials->count(); ++i)
+                pSeen->append(pMaterials->itemText(i));
+            pMaterials->setCurrentIndex(pMaterials->findText(sMaterial, Qt::MatchStartsWith));
+            QLineEdit* pThickness = pDialog->findChild<QLineEdit*>(QStringLiteral("m_pThickness"));
+            pThickness->selectAll();
+            WidgetDriver::TypeText(pThickness, sThickness);
+            pDialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        };
+    };
+    QStringList lstBrickDialog;
+    QStringList lstInsulationDialog;
+    CDialogAnswerer answerer;
+    answerer.Modal("OstrelMaterialDatabase::CLayerDialog", pick(0, QStringLiteral("Кирпич 1800"), QStringLiteral("25"),
+                                                                &lstBrickDialog));
+    window.findChild<QPushButton*>(QStringLiteral("m_pLayerBtn"))->click();
+    answerer.Modal("OstrelMaterialDatabase::CLayerDialog", pick(1, QStringLiteral("Минвата 50"), QStringLiteral("10,0"),
+                                                                &lstInsulationDialog));
+    window.findChild<QPushButton*>(QStringLiteral("m_pInsulationBtn"))->click();
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(lstBrickDialog, QStringList({ QString(), QStringLiteral("Кирпич 1800 (λ = 0.81)"),
+                                           QStringLiteral("Кирпич 1400 (λ = 0.58)") }));
+    // Catalogue text "0,04" is no number and so below any limit.
+    QCOMPARE(lstInsulationDialog, QStringList({ QStringLiteral("Используются только материалы с λ < 0.1"),
+                                                QStringLiteral("Минвата 50 (λ = 0,04)") }));
+
+    QStringList lstListed;
+    answerer.Modal("QDialog", [&lstListed](QWidget* pDialog) {
+        QListWidget* pList = pDialog->findChild<QListWidget*>();
+        for (int i = 0; i < pList->count(); ++i)
+            lstListed.append(pList->item(i)->text());
+        pDialog->close();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("m_pWallBtn"))->click();
+    QCOMPARE(lstListed, QStringList({ QStringLiteral("Кирпичи: Кирпич 1800; δ: 25.00; λ: 0.81"),
+                                      QStringLiteral("Утеплители: Минвата 50; δ: 10.00; λ: 0.04") }));
+
+    answerer.Message(QMessageBox::Ok);
+    window.findChild<QPushButton*>(QStringLiteral("m_pResistanceBtn"))->click();
+    QCOMPARE(answerer.Pending(), 0);
+    const QString sResult = answerer.Seen().last().sText;
+    // 0.25 / 0.81 + 0.10 / 0.04
+    QVERIFY2(sResult.startsWith(QStringLiteral("Термическое сопротивление стены без сопротивлений поверхностей: "
+                                               "R = 2.81 м²·К/Вт")), qPrintable(sResult));
+    QVERIFY2(sResult.contains(QStringLiteral("LayerMaterial=\"Утеплители: Минвата 50\"")), qPrintable(sResult));
+
+    window.findChild<QPushButton*>(QStringLiteral("m_pNewWallBtn"))->click();
+    answerer.Message(QMessageBox::Ok);
+    window.findChild<QPushButton*>(QStringLiteral("m_pResistanceBtn"))->click();
+    QCOMPARE(answerer.Seen().last().sText, QStringLiteral("В стене пока нет слоёв. Добавьте слой."));
+    WidgetDriver::Grab(&window, QStringLiteral("host-with-layers"));
 }
 
 QTEST_MAIN(TestHost)

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelKmsDatabase;
 using namespace WidgetDriver;

@@ -414,9 +414,15 @@ void TestPipeRedactor::failedSaveIsReported()
     const SDialogSeen& error = answerer.Seen().last();
     QCOMPARE(error.sTitle, kCaption);
     QCOMPARE(error.icon, QMessageBox::Critical);
-    QVERIFY2(error.sText.startsWith(QStringLiteral("Не удалось записать изменения в файл базы данных.\nОшибка SQL: ")),
-             qPrintable(error.sText));
-    QVERIFY2(error.sText.contains(QStringLiteral("readonly")), qPrintable(error.sText));
+    // What failed, the file, the likely cause, then SQLite's own text.
+    const QStringList lstLines = error.sText.split(QLatin1Char('\n'));
+    QCOMPARE(lstLines.size(), 5);
+    QCOMPARE(lstLines[0], QStringLiteral("Не удалось записать изменения в файл базы данных."));
+    QCOMPARE(lstLines[1], QStringLiteral("Не удалось записать таблицу PIPES."));
+    QCOMPARE(lstLines[2], QStringLiteral("Файл: ") + file.FilePath());
+    QCOMPARE(lstLines[3], QStringLiteral("Вероятная причина: нет прав на запись."));
+    QVERIFY2(lstLines[4].startsWith(QStringLiteral("Ошибка SQLite: ")) && lstLines[4].contains(QStringLiteral("readonly")),
+             qPrintable(lstLines[4]));
 
     // The accepted edit stays in memory; the file keeps what it had.
     QCOMPARE(db.GetPipes()[2].GetDOutside(), QStringLiteral("25"));
