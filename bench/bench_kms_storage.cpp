@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelKmsDatabase;
 

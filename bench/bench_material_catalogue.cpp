@@ -7,7 +7,7 @@
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelMaterialDatabase;
 

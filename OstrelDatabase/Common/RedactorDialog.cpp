@@ -103,6 +103,7 @@ CRedactorDialog::CRedactorDialog(QWidget* pParent)
     , m_sCaption(tr("Редактор базы данных"))
     , m_bEdited(false)
     , m_bCollectRows(false)
+    , m_nCollectedFrom(0)
 {
 }
 
@@ -223,18 +224,26 @@ void CRedactorDialog::FitColumns()
         vWidths.clear();
         int nHint = 0;
         for (int nRow = 0; nRow < nRows; ++nRow) {
-            const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
-            if (!pItem)
-                continue;
-            qreal dWidest = 0.0;
-            if (bEstimate && (!pItem->data(Qt::DecorationRole).isNull() || !pItem->data(Qt::FontRole).isNull())) {
-                // An icon or a font of its own: measured by the view.
-                nHint = qMax(nHint, m_pTable->sizeHintForIndex(m_pTable->model()->index(nRow, nCol)).width());
-                continue;
+            // The rows put in from plain texts are known to be plain.
+            const QString* pText = bEstimate ? CollectedText(nRow, nCol) : nullptr;
+            QString sText;
+            if (!pText) {
+                const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+                if (!pItem)
+                    continue;
+                if (bEstimate
+                    && (!pItem->data(Qt::DecorationRole).isNull() || !pItem->data(Qt::FontRole).isNull())) {
+                    // An icon or a font of its own: measured by the view.
+                    nHint = qMax(nHint, m_pTable->sizeHintForIndex(m_pTable->model()->index(nRow, nCol)).width());
+                    continue;
+                }
+                sText = pItem->text();
+                pText = &sText;
             }
+            qreal dWidest = 0.0;
             if (bEstimate) {
                 qreal dLine = 0.0;
-                for (const QChar ch : pItem->text()) {
+                for (const QChar ch : *pText) {
                     dLine = ch == QLatin1Char('\n') ? 0.0 : dLine + advance(ch);
                     dWidest = qMax(dWidest, dLine);
                 }
@@ -353,14 +362,22 @@ void CRedactorDialog::RefreshLast()
         m_bCollectRows = true;
         FillTable(lstPath);
         m_bCollectRows = false;
-        const int nFirst = m_pTable->rowCount();
-        m_pTable->setRowCount(nFirst + m_vCollectedRows.size());
+        m_nCollectedFrom = m_pTable->rowCount();
+        m_pTable->setRowCount(m_nCollectedFrom + m_vCollectedRows.size());
         for (int i = 0; i < m_vCollectedRows.size(); ++i)
-            SetRowItems(nFirst + i, m_vCollectedRows[i]);
-        m_vCollectedRows.clear();
+            SetRowItems(m_nCollectedFrom + i, m_vCollectedRows[i]);
     }
     FitColumns();
     FitRows();
+    m_vCollectedRows.clear();
+}
+
+const QString* CRedactorDialog::CollectedText(int nRow, int nCol) const
+{
+    const int i = nRow - m_nCollectedFrom;
+    if (i < 0 || i >= m_vCollectedRows.size() || nCol >= m_vCollectedRows[i].size())
+        return nullptr;
+    return &m_vCollectedRows[i][nCol];
 }
 
 void CRedactorDialog::FitRows()
@@ -379,6 +396,11 @@ void CRedactorDialog::FitRows()
     for (int nRow = 0; nRow < nRows; ++nRow) {
         bool bOwn = false;
         for (int nCol = 0; nCol < m_pTable->columnCount() && !bOwn; ++nCol) {
+            // The rows put in from plain texts are known to be plain.
+            if (const QString* pText = CollectedText(nRow, nCol)) {
+                bOwn = pText->contains(QLatin1Char('\n'));
+                continue;
+            }
             const QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
             bOwn = pItem
                 && (pItem->text().contains(QLatin1Char('\n')) || !pItem->data(Qt::DecorationRole).isNull()

@@ -141,6 +141,8 @@ private:
     void FitColumns();
     void FitRows();
     void SetRowItems(int nRow, const QStringList& lstCells);
+    // The text of a cell put in from the collected rows, or null.
+    const QString* CollectedText(int nRow, int nCol) const;
     void AddTo(int nLevel);
     void DeleteFrom(int nLevel);
     void Rename(int nLevel);
@@ -150,7 +152,8 @@ private:
     QString m_sCaption;
     bool m_bEdited;
     bool m_bCollectRows;
-    QVector<QStringList> m_vCollectedRows;
+    QVector<QStringList> m_vCollectedRows;     // the rows of the last fill, from m_nCollectedFrom on
+    int m_nCollectedFrom;
 };
 
 // Asks for one line of text in the toolkit's input dialog, made wide enough

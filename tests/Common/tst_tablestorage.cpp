@@ -2,6 +2,7 @@
 #include "FileFaults.h"
 #include "TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using OstrelCommonDatabase::CLoadState;

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelConsumerDatabase;
 

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelConsumerDatabase;
 using namespace WidgetDriver;

@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelEmbrasureDatabase;
 

@@ -17,9 +17,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>

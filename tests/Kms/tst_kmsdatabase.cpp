@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelKmsDatabase;
 

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelKmsDatabase;
 using namespace WidgetDriver;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelMaterialDatabase;
 

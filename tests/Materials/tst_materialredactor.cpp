@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QScreen>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace OstrelMaterialDatabase;
 using namespace WidgetDriver;
