@@ -82,6 +82,11 @@ CLoopsDialog::~CLoopsDialog()
 {
 }
 
+const TLoop& CLoopsDialog::GetLoop() const
+{
+    return m_loop;
+}
+
 void CLoopsDialog::BlockSignalWidgets(bool bBlock) const
 {
     for (QLineEdit* pEdit : { m_pUi->m_pLoopLength, m_pUi->m_pSectionLength, m_pUi->m_pNumOtvod, m_pUi->m_pNumKalach,

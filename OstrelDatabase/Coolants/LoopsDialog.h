@@ -37,7 +37,7 @@ public:
     void Calculate();
     void BlockSignalWidgets(bool bBlock) const;
 
-    const TLoop& GetLoop() const { return m_loop; }
+    const TLoop& GetLoop() const;
 
 public Q_SLOTS:
     void slotClickedRadio1();

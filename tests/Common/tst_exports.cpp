@@ -204,6 +204,7 @@ void TestExports::exportedSurface_data()
         QStringLiteral("GetUserDialogParams() const") }) << true;
     QTest::newRow("loop dialog and loop XML") << QStringList({
         QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::CLoopsDialog(QWidget*)"),
+        QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::GetLoop() const"),
         QStringLiteral("OstrelCoolantDatabase::CLoopsDialog::staticMetaObject"),
         QStringLiteral("OstrelCoolantDatabase::SaveData(QDomElement&, OstrelCoolantDatabase::TLoop const&)"),
         QStringLiteral("OstrelCoolantDatabase::LoadData(QDomElement const&, OstrelCoolantDatabase::TLoop&)") }) << true;
