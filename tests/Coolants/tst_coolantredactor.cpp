@@ -291,9 +291,10 @@ void TestCoolantRedactor::editsAmongManyRows()
         const QStringList lst = RowTexts(e.pTable, nRow);
         expected.insert(CCoolantParams(lst[0].toInt(), lst[1].toDouble(), lst[2].toDouble(), lst[3].toDouble()));
     }
-    QCOMPARE(water().GetCoolantParams().size(), expected.size());
+    const CCoolant stored = water();
+    QCOMPARE(stored.GetCoolantParams().size(), expected.size());
     for (const CCoolantParams& entry : expected) {
-        const CCoolantParams* pStored = water().FindCoolantParams(entry.GetTemp());
+        const CCoolantParams* pStored = stored.FindCoolantParams(entry.GetTemp());
         QVERIFY(pStored);
         QVERIFY2(pStored->GetC() == entry.GetC() && pStored->GetRo() == entry.GetRo()
                      && pStored->GetViscosity() == entry.GetViscosity(),
