@@ -130,13 +130,16 @@ CClimateDatabaseViewer::EItemKind CClimateDatabaseViewer::KindOf(const QTreeWidg
     return eSettlementItem;
 }
 
-QTreeWidgetItem* CClimateDatabaseViewer::AddCountryItem(const QString& sName)
+QTreeWidgetItem* CClimateDatabaseViewer::FindOrAddItem(QTreeWidgetItem* pParent, const QString& sName,
+                                                      const QIcon& icon)
 {
-    if (sName.isEmpty())
+    // The one item of that name under the parent, or a new one; a name
+    // that is there twice gives none.
+    if (sName.isEmpty() || !pParent)
         return nullptr;
     QTreeWidgetItem* pFound = nullptr;
-    for (int i = 0; i < m_pTreeWidget->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* pItem = m_pTreeWidget->topLevelItem(i);
+    for (int i = 0; i < pParent->childCount(); ++i) {
+        QTreeWidgetItem* pItem = pParent->child(i);
         if (pItem->text(0) == sName) {
             if (pFound)
                 return nullptr;
@@ -145,29 +148,19 @@ QTreeWidgetItem* CClimateDatabaseViewer::AddCountryItem(const QString& sName)
     }
     if (pFound)
         return pFound;
-    QTreeWidgetItem* pItem = new QTreeWidgetItem(m_pTreeWidget, QStringList(sName));
-    pItem->setIcon(0, m_countryIcon);
+    QTreeWidgetItem* pItem = new QTreeWidgetItem(pParent, QStringList(sName));
+    pItem->setIcon(0, icon);
     return pItem;
+}
+
+QTreeWidgetItem* CClimateDatabaseViewer::AddCountryItem(const QString& sName)
+{
+    return FindOrAddItem(m_pTreeWidget->invisibleRootItem(), sName, m_countryIcon);
 }
 
 QTreeWidgetItem* CClimateDatabaseViewer::AddRegionItem(const QString& sName, QTreeWidgetItem* pCountryItem)
 {
-    if (sName.isEmpty() || !pCountryItem)
-        return nullptr;
-    QTreeWidgetItem* pFound = nullptr;
-    for (int i = 0; i < pCountryItem->childCount(); ++i) {
-        QTreeWidgetItem* pItem = pCountryItem->child(i);
-        if (pItem->text(0) == sName) {
-            if (pFound)
-                return nullptr;
-            pFound = pItem;
-        }
-    }
-    if (pFound)
-        return pFound;
-    QTreeWidgetItem* pItem = new QTreeWidgetItem(pCountryItem, QStringList(sName));
-    pItem->setIcon(0, m_regionIcon);
-    return pItem;
+    return FindOrAddItem(pCountryItem, sName, m_regionIcon);
 }
 
 QTreeWidgetItem* CClimateDatabaseViewer::AddCityItem(const QString& sName, QTreeWidgetItem* pRegionItem)

@@ -93,6 +93,7 @@ private:
     };
     static EItemKind KindOf(const QTreeWidgetItem* pItem);
 
+    QTreeWidgetItem* FindOrAddItem(QTreeWidgetItem* pParent, const QString& sName, const QIcon& icon);
     QTreeWidgetItem* AddCountryItem(const QString& sName);
     QTreeWidgetItem* AddRegionItem(const QString& sName, QTreeWidgetItem* pCountryItem);
     QTreeWidgetItem* AddCityItem(const QString& sName, QTreeWidgetItem* pRegionItem);
