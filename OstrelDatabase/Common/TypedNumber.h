@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class QWidget;
+
 namespace OstrelCommonDatabase
 {
 
@@ -15,6 +19,21 @@ double ReadTypedNumber(const QString& sText);
 // The same rule for whole numbers ("12" and " 12 " are 12; "12,5", "abc" and
 // numbers beyond an int read as 0).
 int ReadTypedInteger(const QString& sText);
+
+// The same rules without the fallback: the number the text holds, or nothing
+// when it holds none (an empty text holds none either). Input that wants a
+// number refuses the text when these give nothing, instead of taking 0.
+std::optional<double> ParseTypedNumber(const QString& sText);
+std::optional<int> ParseTypedInteger(const QString& sText);
+
+// Tells the user that the field (or column) named sField wants a number and
+// that sText is not one; bWhole: a whole number. Modal warning over pParent.
+void RefuseTypedText(QWidget* pParent, const QString& sField, const QString& sText,
+                     bool bWhole = false);
+
+// The title and the text of that warning, for those who check it.
+QString RefusedTypedTextTitle();
+QString RefusedTypedText(const QString& sField, const QString& sText, bool bWhole = false);
 
 } // namespace OstrelCommonDatabase
 
