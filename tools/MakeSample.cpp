@@ -29,7 +29,11 @@ enum EValueKind
     eText,      // free text
     eNumberText,// a number, kept as the text written in the file
     eInteger,   // bound as an integer
-    eDouble     // bound as a double
+    eDouble,    // bound as a double
+    eNameType,  // the type piece of an opening's name, stored as written
+    eNamePiece  // the material or glazing piece of an opening's name,
+                // stored after a blank, as the opening database stores the
+                // pieces it cuts from the name
 };
 
 struct SColumn
@@ -77,6 +81,16 @@ const QList<STable>& Tables()
           nullptr,
           { { "Type", eText, true }, { "Pressure", eNumberText, false },
             { "ExpenditureCold", eNumberText, false }, { "ExpenditureHot", eNumberText, false } } },
+        { "embrasures.csv", "EMBRASURES",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, Typ_perekr varchar, Typ varchar, "
+          "Material_perepleta varchar, Steklo varchar, D_vozduh1 varchar, D_vozduh2 varchar, "
+          "D_vozduh3 varchar, K_visoty varchar, K_teploperedachi varchar)",
+          "Typ_perekr",
+          { { "Typ_perekr", eText, true }, { "Typ", eNameType, true },
+            { "Material_perepleta", eNamePiece, false }, { "Steklo", eNamePiece, false },
+            { "D_vozduh1", eNumberText, false }, { "D_vozduh2", eNumberText, false },
+            { "D_vozduh3", eNumberText, false }, { "K_visoty", eNumberText, false },
+            { "K_teploperedachi", eNumberText, false } } },
     };
     return tables;
 }
@@ -235,9 +249,22 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
                 bOk = IsPlainNumber(sValue);
                 value = sValue.toDouble();
                 break;
+            case eNameType:
+                value = sValue;
+                break;
+            case eNamePiece:
+                value = QLatin1Char(' ') + sValue;
+                break;
             }
             if (!bOk)
                 return Fail(sColumnWhere + QStringLiteral(": \"%1\" is not a number").arg(sValue));
+            // An opening's name is its type, material and glazing, trimmed
+            // and joined by colons: a colon inside a piece would cut the
+            // name apart, and blanks around a piece would be lost.
+            if ((column.kind == eNameType || column.kind == eNamePiece)
+                && (sValue.contains(QLatin1Char(':')) || sValue != sValue.trimmed()))
+                return Fail(sColumnWhere + QStringLiteral(": \"%1\" cannot be a piece of an opening's name")
+                                               .arg(sValue));
             query.bindValue(QLatin1Char(':') + lstExpected.at(i), value);
         }
         if (!query.exec())

@@ -2,7 +2,9 @@
 # (Included from tests/CMakeLists.txt after the subsystem folders' tests.)
 
 if(TARGET tst_sample)
-    target_compile_definitions(tst_sample PRIVATE OSTREL_SAMPLE_FILE="${OSTREL_SAMPLE_FILE}")
+    target_compile_definitions(tst_sample PRIVATE OSTREL_SAMPLE_FILE="${OSTREL_SAMPLE_FILE}"
+        OSTREL_MAKE_SAMPLE="$<TARGET_FILE:ostrel-make-sample>"
+        OSTREL_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
     add_dependencies(tst_sample ostrel_sample)
 endif()
 

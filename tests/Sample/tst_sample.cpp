@@ -4,13 +4,17 @@
 
 #include "Coolants/CoolantDatabase.h"
 #include "DevicesDIN/DeviceDINDatabase.h"
+#include "Embrasures/EmbrasureDatabase.h"
 #include "Materials/MaterialDatabase.h"
 #include "Pipes/PipeDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,15 +24,16 @@ namespace
 {
 const QString g_sWater = QStringLiteral("Вода");
 
-// A copy of the sample in a temporary directory, opened as the default
-// connection, so that the shipped file is never written to.
+// A copy of the sample (or of another database file) in a temporary
+// directory, opened as the default connection, so that the original is
+// never written to.
 class CSampleCopy
 {
 public:
-    CSampleCopy()
+    explicit CSampleCopy(const QString& sSource = QStringLiteral(OSTREL_SAMPLE_FILE))
     {
         const QString sPath = m_dir.path() + QStringLiteral("/sample.sqlite");
-        m_bCopied = QFile::copy(QStringLiteral(OSTREL_SAMPLE_FILE), sPath)
+        m_bCopied = QFile::copy(sSource, sPath)
             && QFile::setPermissions(sPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                     QLatin1String(QSqlDatabase::defaultConnection));
@@ -57,6 +62,58 @@ double Number(const QString& sText)
     const double dValue = sText.toDouble(&bOk);
     return bOk ? dValue : qQNaN();
 }
+
+// The data tables of the sample, with embrasures.csv replaced by the given
+// text, made into a database by the sample maker in sDir.
+struct SMadeSample
+{
+    int nExitCode = -1;
+    QString sErrors;
+    QString sFile;
+};
+
+SMadeSample MakeSampleWithOpenings(const QString& sDir, const QByteArray& baOpenings)
+{
+    SMadeSample made;
+    const QString sDataDir = sDir + QStringLiteral("/data");
+    if (!QDir().mkpath(sDataDir))
+        return made;
+    const QDir source(QStringLiteral(OSTREL_DATA_DIR));
+    for (const QString& sName : source.entryList({ QStringLiteral("*.csv") }, QDir::Files)) {
+        if (!QFile::copy(source.filePath(sName), sDataDir + QLatin1Char('/') + sName))
+            return made;
+    }
+    QFile openings(sDataDir + QStringLiteral("/embrasures.csv"));
+    if (!openings.remove() || !openings.open(QIODevice::WriteOnly) || openings.write(baOpenings) != baOpenings.size())
+        return made;
+    openings.close();
+
+    made.sFile = sDir + QStringLiteral("/made.sqlite");
+    QProcess maker;
+    maker.start(QStringLiteral(OSTREL_MAKE_SAMPLE), { made.sFile, sDataDir });
+    if (maker.waitForFinished(60000) && maker.exitStatus() == QProcess::NormalExit)
+        made.nExitCode = maker.exitCode();
+    made.sErrors = QString::fromUtf8(maker.readAllStandardError());
+    return made;
+}
+
+// The rows of a table in SortID order, each column as the text stored
+// ("NULL" for NULL), so that two states of a table can be compared.
+QStringList TableRows(const QString& sTable)
+{
+    QStringList lstRows;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY SortID").arg(sTable)))
+        return { QStringLiteral("cannot read ") + sTable };
+    while (query.next()) {
+        QStringList lstColumns;
+        for (int i = 0; i < query.record().count(); ++i)
+            lstColumns.append(query.value(i).isNull() ? QStringLiteral("NULL")
+                                                      : QLatin1Char('"') + query.value(i).toString() + QLatin1Char('"'));
+        lstRows.append(lstColumns.join(QLatin1Char('|')));
+    }
+    return lstRows;
+}
 } // namespace
 
 class TestSample : public QObject
@@ -75,6 +132,11 @@ private Q_SLOTS:
     void waterAgainstHandbook();
     void waterBetweenWholeDegrees();
     void materials();
+    void materialsAgainstTable_data();
+    void materialsAgainstTable();
+    void openingsStoredAsTheLibraryStoresThem();
+    void openingNamePiecesRefused_data();
+    void openingNamePiecesRefused();
     void devices();
 
 private:
@@ -110,7 +172,8 @@ void TestSample::tablesInStoredFormat()
                  qPrintable(query.value(1).toString()));
     }
     QCOMPARE(lstTables, QStringList({ QStringLiteral("COOLANTS"), QStringLiteral("DEVICES_DIN"),
-                                      QStringLiteral("MATERIALS"), QStringLiteral("PIPES") }));
+                                      QStringLiteral("EMBRASURES"), QStringLiteral("MATERIALS"),
+                                      QStringLiteral("PIPES") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
                                       "AND (T IS NOT NULL OR C IS NOT NULL OR RO IS NOT NULL OR VZK IS NOT NULL)")));
@@ -261,7 +324,7 @@ void TestSample::materials()
     QCOMPARE(lstGroups, QStringList({ QStringLiteral("Кладка"), QStringLiteral("Бетоны и растворы"),
                                       QStringLiteral("Теплоизоляция"), QStringLiteral("Дерево"),
                                       QStringLiteral("Плиты и листы") }));
-    QCOMPARE(lstCounts, QList<int>({ 9, 15, 6, 4, 12 }));
+    QCOMPARE(lstCounts, QList<int>({ 7, 9, 6, 4, 11 }));
 
     const CMaterialGroup* pGroup = database.FindMaterialGroup(QStringLiteral("Кладка"));
     QVERIFY(pGroup);
@@ -274,9 +337,150 @@ void TestSample::materials()
     // The same material at several densities: one entry per density.
     pGroup = database.FindMaterialGroup(QStringLiteral("Бетоны и растворы"));
     QVERIFY(pGroup);
-    const CMaterial* pConcrete = pGroup->FindMaterial(QStringLiteral("Керамзитобетон 1200"));
-    QVERIFY(pConcrete);
-    QCOMPARE(pConcrete->GetL(), QStringLiteral("0.44"));
+    QVERIFY(pGroup->FindMaterial(QStringLiteral("Газо- и пенобетон, газо- и пеносиликат 1000")));
+    QVERIFY(pGroup->FindMaterial(QStringLiteral("Газо- и пенобетон, газо- и пеносиликат 400")));
+
+    // The design table holds three expanded-clay concretes (on expanded-clay,
+    // quartz and perlite sand) with different conductivities at the same
+    // densities: the bare name cannot say which one a row is.
+    for (const CMaterialGroup& group : database.GetMaterialsGroups()) {
+        for (const CMaterial& material : group.GetMaterials())
+            QVERIFY2(!material.GetName().startsWith(QStringLiteral("Керамзитобетон ")), qPrintable(material.GetName()));
+    }
+}
+
+// λ for operating conditions Б, typed from the design table (СНиП II-3-79*,
+// appendix 3, column λ_Б; the same values in СП 23-101-2004), not from the
+// data files.
+void TestSample::materialsAgainstTable_data()
+{
+    QTest::addColumn<QString>("sGroup");
+    QTest::addColumn<QString>("sName");
+    QTest::addColumn<QString>("sLambdaB");
+
+    QTest::newRow("reinforced concrete") << QStringLiteral("Бетоны и растворы") << QStringLiteral("Железобетон")
+                                         << QStringLiteral("2.04");
+    QTest::newRow("concrete on gravel") << QStringLiteral("Бетоны и растворы")
+                                        << QStringLiteral("Бетон на гравии или щебне из природного камня")
+                                        << QStringLiteral("1.86");
+    QTest::newRow("clay brick, cement-sand mortar")
+        << QStringLiteral("Кладка")
+        << QStringLiteral("Кладка из глиняного обыкновенного кирпича на цементно-песчаном растворе")
+        << QStringLiteral("0.81");
+    QTest::newRow("clay brick, cement-slag mortar")
+        << QStringLiteral("Кладка")
+        << QStringLiteral("Кладка из глиняного обыкновенного кирпича на цементно-шлаковом растворе")
+        << QStringLiteral("0.76");
+    QTest::newRow("clay brick, cement-perlite mortar")
+        << QStringLiteral("Кладка")
+        << QStringLiteral("Кладка из глиняного обыкновенного кирпича на цементно-перлитовом растворе")
+        << QStringLiteral("0.70");
+    QTest::newRow("silicate brick") << QStringLiteral("Кладка")
+                                    << QStringLiteral("Кладка из силикатного кирпича на цементно-песчаном растворе")
+                                    << QStringLiteral("0.87");
+}
+
+void TestSample::materialsAgainstTable()
+{
+    QFETCH(QString, sGroup);
+    QFETCH(QString, sName);
+    QFETCH(QString, sLambdaB);
+
+    using namespace OstrelMaterialDatabase;
+    CMaterialDatabase database;
+    database.LoadData();
+    const CMaterialGroup* pGroup = database.FindMaterialGroup(sGroup);
+    QVERIFY(pGroup);
+    // The loaded name is the table's name followed by the density.
+    QList<const CMaterial*> lstFound;
+    for (const CMaterial& material : pGroup->GetMaterials()) {
+        if (material.GetName() == sName + QLatin1Char(' ') + material.GetD())
+            lstFound.append(&material);
+    }
+    QCOMPARE(int(lstFound.size()), 1);
+    QCOMPARE(lstFound.first()->GetL(), sLambdaB);
+}
+
+// The openings table made from a CSV file holds exactly what the opening
+// database writes: it loads under the names built from the three pieces,
+// and a save by the library leaves every row as it was.
+void TestSample::openingsStoredAsTheLibraryStoresThem()
+{
+    m_pSample.reset();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const SMadeSample made = MakeSampleWithOpenings(dir.path(), QByteArrayLiteral(
+        "Typ_perekr,Typ,Material_perepleta,Steklo,D_vozduh1,D_vozduh2,D_vozduh3,K_visoty,K_teploperedachi\n"
+        "Окна,,,,,,,,\n"
+        ",Окно,Дерево,Двойное,1.5,2.5,3.5,0.02,2.5\n"
+        ",Окно,,,,,,,\n"
+        "Двери,,,,,,,,\n"
+        ",\"Дверь, наружная\",Металл,,,,,,4.65\n"));
+    QVERIFY2(made.nExitCode == 0, qPrintable(made.sErrors));
+    m_pSample.reset(new CSampleCopy(made.sFile));
+    QVERIFY(m_pSample->Ready());
+
+    const QStringList lstStored = TableRows(QStringLiteral("EMBRASURES"));
+    QCOMPARE(lstStored, QStringList({
+        QStringLiteral("\"1\"|\"Окна\"|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"),
+        QStringLiteral("\"2\"|NULL|\"Окно\"|\" Дерево\"|\" Двойное\"|\"1.5\"|\"2.5\"|\"3.5\"|\"0.02\"|\"2.5\""),
+        QStringLiteral("\"3\"|NULL|\"Окно\"|\" \"|\" \"|\"\"|\"\"|\"\"|\"\"|\"\""),
+        QStringLiteral("\"4\"|\"Двери\"|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL"),
+        QStringLiteral("\"5\"|NULL|\"Дверь, наружная\"|\" Металл\"|\" \"|\"\"|\"\"|\"\"|\"\"|\"4.65\""),
+    }));
+
+    using namespace OstrelEmbrasureDatabase;
+    CEmbrasureDatabase database;
+    database.LoadData();
+    QCOMPARE(int(database.GetEmbrasuresGroups().size()), 2);
+    const CEmbrasureGroup* pWindows = database.FindEmbrasureGroup(QStringLiteral("Окна"));
+    QVERIFY(pWindows);
+    QCOMPARE(int(pWindows->GetEmbrasures().size()), 2);
+    const CEmbrasure* pWindow = pWindows->FindEmbrasure(QStringLiteral("Окно: Дерево: Двойное"));
+    QVERIFY(pWindow);
+    QCOMPARE(pWindow->GetDAir1(), QStringLiteral("1.5"));
+    QCOMPARE(pWindow->GetDAir2(), QStringLiteral("2.5"));
+    QCOMPARE(pWindow->GetDAir3(), QStringLiteral("3.5"));
+    QCOMPARE(pWindow->GetKHeight(), QStringLiteral("0.02"));
+    QCOMPARE(pWindow->GetHeatTransfer(), QStringLiteral("2.5"));
+    QVERIFY(pWindows->FindEmbrasure(QStringLiteral("Окно: : ")));
+    const CEmbrasureGroup* pDoors = database.FindEmbrasureGroup(QStringLiteral("Двери"));
+    QVERIFY(pDoors);
+    const CEmbrasure* pDoor = pDoors->FindEmbrasure(QStringLiteral("Дверь, наружная: Металл: "));
+    QVERIFY(pDoor);
+    QCOMPARE(pDoor->GetHeatTransfer(), QStringLiteral("4.65"));
+    QCOMPARE(pDoor->GetDAir1(), QString());
+
+    QVERIFY(database.SaveDataToDataBase());
+    QCOMPARE(TableRows(QStringLiteral("EMBRASURES")), lstStored);
+}
+
+// A piece the opening's name could not hold stops the build at its line.
+void TestSample::openingNamePiecesRefused_data()
+{
+    QTest::addColumn<QByteArray>("baRow");
+
+    QTest::newRow("colon in the type") << QByteArrayLiteral(",Окно: двойное,Дерево,,,,,,2.5");
+    QTest::newRow("colon in the material") << QByteArrayLiteral(",Окно,Дерево: сосна,,,,,,2.5");
+    QTest::newRow("colon in the glazing") << QByteArrayLiteral(",Окно,Дерево,Двойное: 4-16-4,,,,,2.5");
+    QTest::newRow("blank before the material") << QByteArrayLiteral(",Окно, Дерево,,,,,,2.5");
+    QTest::newRow("blank after the type") << QByteArrayLiteral(",Окно ,Дерево,,,,,,2.5");
+    QTest::newRow("no type") << QByteArrayLiteral(",,Дерево,Двойное,,,,,2.5");
+    QTest::newRow("text for a number") << QByteArrayLiteral(",Окно,Дерево,Двойное,,,,,\"2,5\"");
+}
+
+void TestSample::openingNamePiecesRefused()
+{
+    QFETCH(QByteArray, baRow);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const SMadeSample made = MakeSampleWithOpenings(dir.path(),
+        QByteArrayLiteral("Typ_perekr,Typ,Material_perepleta,Steklo,D_vozduh1,D_vozduh2,D_vozduh3,K_visoty,"
+                          "K_teploperedachi\nОкна,,,,,,,,\n") + baRow + '\n');
+    QCOMPARE(made.nExitCode, 1);
+    QVERIFY2(made.sErrors.contains(QStringLiteral("embrasures.csv:3")), qPrintable(made.sErrors));
+    QVERIFY(!QFileInfo::exists(made.sFile));
 }
 
 void TestSample::devices()
