@@ -109,8 +109,9 @@ void TestSample::tablesInStoredFormat()
         QVERIFY2(query.value(1).toString().contains(QStringLiteral("(SortID integer PRIMARY KEY, ")),
                  qPrintable(query.value(1).toString()));
     }
-    QCOMPARE(lstTables, QStringList({ QStringLiteral("COOLANTS"), QStringLiteral("DEVICES_DIN"),
-                                      QStringLiteral("MATERIALS"), QStringLiteral("PIPES") }));
+    QCOMPARE(lstTables, QStringList({ QStringLiteral("CONSUMERS"), QStringLiteral("COOLANTS"),
+                                      QStringLiteral("DEVICES_DIN"), QStringLiteral("MATERIALS"),
+                                      QStringLiteral("PIPES") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
                                       "AND (T IS NOT NULL OR C IS NOT NULL OR RO IS NOT NULL OR VZK IS NOT NULL)")));
