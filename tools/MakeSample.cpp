@@ -91,6 +91,28 @@ const QList<STable>& Tables()
             { "D_vozduh1", eNumberText, false }, { "D_vozduh2", eNumberText, false },
             { "D_vozduh3", eNumberText, false }, { "K_visoty", eNumberText, false },
             { "K_teploperedachi", eNumberText, false } } },
+        // Water-consumption norms: a category row (Category only), then the
+        // rows of its consumers (everything but Category).
+        { "consumers.csv", "CONSUMERS",
+          "CREATE TABLE %1 (SortID integer PRIMARY KEY, Category varchar, SubCategory varchar, "
+          "Unit varchar, ExpenseGeneral varchar, ExpenseHour varchar, ExpenseDayGeneral varchar, "
+          "ExpenseHotWaterSupplyDay varchar, ExpenseHourGeneral varchar, "
+          "ExpenseHotWaterSupplyHour varchar, ExpenseSecondDeviceGeneral varchar, "
+          "ExpenseHourDeviceGeneral varchar, ExpenseColdWaterSupplySecondDevice varchar, "
+          "ExpenseColdWaterSupplyHourDevice varchar, ExpenseHotWaterSupplySecondDevice varchar, "
+          "ExpenseHotWaterSupplyHourDevice varchar, ExpenseSeparateDevices varchar)",
+          "Category",
+          { { "Category", eText, true }, { "SubCategory", eText, true }, { "Unit", eText, false },
+            { "ExpenseGeneral", eNumberText, false }, { "ExpenseHour", eNumberText, false },
+            { "ExpenseDayGeneral", eNumberText, false }, { "ExpenseHotWaterSupplyDay", eNumberText, false },
+            { "ExpenseHourGeneral", eNumberText, false }, { "ExpenseHotWaterSupplyHour", eNumberText, false },
+            { "ExpenseSecondDeviceGeneral", eNumberText, false },
+            { "ExpenseHourDeviceGeneral", eNumberText, false },
+            { "ExpenseColdWaterSupplySecondDevice", eNumberText, false },
+            { "ExpenseColdWaterSupplyHourDevice", eNumberText, false },
+            { "ExpenseHotWaterSupplySecondDevice", eNumberText, false },
+            { "ExpenseHotWaterSupplyHourDevice", eNumberText, false },
+            { "ExpenseSeparateDevices", eNumberText, false } } },
     };
     return tables;
 }

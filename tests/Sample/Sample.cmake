@@ -8,6 +8,14 @@ if(TARGET tst_sample)
     add_dependencies(tst_sample ostrel_sample)
 endif()
 
+if(TARGET tst_sample_consumers)
+    target_compile_definitions(tst_sample_consumers PRIVATE
+        OSTREL_SAMPLE_FILE="${OSTREL_SAMPLE_FILE}"
+        OSTREL_MAKE_SAMPLE="$<TARGET_FILE:ostrel-make-sample>"
+        OSTREL_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+    add_dependencies(tst_sample_consumers ostrel_sample ostrel-make-sample)
+endif()
+
 if(TARGET tst_firststart)
     target_sources(tst_firststart PRIVATE
         ${PROJECT_SOURCE_DIR}/host/FirstStart.cpp ${PROJECT_SOURCE_DIR}/host/FirstStart.h)

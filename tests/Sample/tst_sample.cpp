@@ -171,8 +171,9 @@ void TestSample::tablesInStoredFormat()
         QVERIFY2(query.value(1).toString().contains(QStringLiteral("(SortID integer PRIMARY KEY, ")),
                  qPrintable(query.value(1).toString()));
     }
-    QCOMPARE(lstTables, QStringList({ QStringLiteral("COOLANTS"), QStringLiteral("DEVICES_DIN"),
-                                      QStringLiteral("EMBRASURES"), QStringLiteral("MATERIALS"),
+    QCOMPARE(lstTables, QStringList({ QStringLiteral("CONSUMERS"), QStringLiteral("COOLANTS"),
+                                      QStringLiteral("DEVICES_DIN"), QStringLiteral("EMBRASURES"),
+                                      QStringLiteral("MATERIALS"),
                                       QStringLiteral("PIPES") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
