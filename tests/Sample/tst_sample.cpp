@@ -110,7 +110,7 @@ void TestSample::tablesInStoredFormat()
                  qPrintable(query.value(1).toString()));
     }
     QCOMPARE(lstTables, QStringList({ QStringLiteral("COOLANTS"), QStringLiteral("DEVICES_DIN"),
-                                      QStringLiteral("MATERIALS"), QStringLiteral("PIPES") }));
+                                      QStringLiteral("KMS"), QStringLiteral("MATERIALS"), QStringLiteral("PIPES") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
                                       "AND (T IS NOT NULL OR C IS NOT NULL OR RO IS NOT NULL OR VZK IS NOT NULL)")));
