@@ -33,3 +33,8 @@ if(TARGET tst_install)
         add_dependencies(tst_install unitconv)
     endif()
 endif()
+
+if(TARGET tst_sample_kms)
+    target_compile_definitions(tst_sample_kms PRIVATE OSTREL_SAMPLE_FILE="${OSTREL_SAMPLE_FILE}")
+    add_dependencies(tst_sample_kms ostrel_sample)
+endif()

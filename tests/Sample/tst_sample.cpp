@@ -173,7 +173,7 @@ void TestSample::tablesInStoredFormat()
     }
     QCOMPARE(lstTables, QStringList({ QStringLiteral("CONSUMERS"), QStringLiteral("COOLANTS"),
                                       QStringLiteral("DEVICES_DIN"), QStringLiteral("EMBRASURES"),
-                                      QStringLiteral("MATERIALS"),
+                                      QStringLiteral("KMS"), QStringLiteral("MATERIALS"),
                                       QStringLiteral("PIPES") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
