@@ -71,6 +71,7 @@ private Q_SLOTS:
     void xmlReadsWhatIsThere_data();
     void xmlReadsWhatIsThere();
     void xmlLeavesOtherContent();
+    void xmlShortestNumbers();
     void layerList();
     void emptyLayerList();
 };
@@ -243,6 +244,19 @@ void TestLayers::emptyLayerList()
     });
     QCOMPARE(db.ShowLayers(TLayerMaterials(), nullptr), int(QDialog::Rejected));
     QCOMPARE(nItems, 0);
+}
+
+// The record keeps the shortest text that reads back to the same value.
+void TestLayers::xmlShortestNumbers()
+{
+    TLayerMaterialType layer;
+    layer.Thickness = 6192.1;
+    layer.Lambda = 0.041;
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Layer"));
+    SaveData(element, layer);
+    QCOMPARE(element.attribute(QStringLiteral("Thickness")), QStringLiteral("6192.1"));
+    QCOMPARE(element.attribute(QStringLiteral("Lambda")), QStringLiteral("0.041"));
 }
 
 QTEST_MAIN(TestLayers)
