@@ -59,27 +59,85 @@ QString DatabaseDescription(int nType)
     return CHostWindow::tr("Неизвестный вид базы");
 }
 
-int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase)
+SRecordCount RecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase)
 {
+    SRecordCount count;
+    const auto groupsOf = [&count](const auto& groups, auto items) {
+        count.nRecords = 0;
+        count.nGroups = int(groups.size());
+        for (const auto& group : groups)
+            count.nRecords += items(group);
+    };
     // The library's classes are known by their exported type information.
-    if (auto pClimate = dynamic_cast<const OstrelClimateDatabase::CClimateDatabase*>(pDatabase))
-        return int(pClimate->GetCountries().size());
-    if (auto pPipes = dynamic_cast<const OstrelPipeDatabase::CPipeDatabase*>(pDatabase))
-        return int(pPipes->GetPipes().size());
-    if (auto pCoolants = dynamic_cast<const OstrelCoolantDatabase::CCoolantDatabase*>(pDatabase))
-        return int(pCoolants->GetCoolants().size());
-    if (auto pDevices = dynamic_cast<const OstrelDeviceDINDatabase::CDeviceDINDatabase*>(pDatabase))
-        return int(pDevices->GetDeviceDINs().size());
-    if (auto pKms = dynamic_cast<const OstrelKmsDatabase::CKmsDatabase*>(pDatabase))
-        return int(pKms->GetDevices().size());
-    if (auto pConsumers = dynamic_cast<const OstrelConsumerDatabase::CConsumerDatabase*>(pDatabase))
-        return int(pConsumers->GetConsumers().size());
-    if (auto pMaterials = dynamic_cast<const OstrelMaterialDatabase::CMaterialDatabase*>(pDatabase))
-        return int(pMaterials->GetMaterialsGroups().size());
-    if (auto pEmbrasures = dynamic_cast<const OstrelEmbrasureDatabase::CEmbrasureDatabase*>(pDatabase))
-        return int(pEmbrasures->GetEmbrasuresGroups().size());
-    return -1;
+    if (auto pClimate = dynamic_cast<const OstrelClimateDatabase::CClimateDatabase*>(pDatabase)) {
+        groupsOf(pClimate->GetCountries(), [](const OstrelClimateDatabase::CCountry& country) {
+            int nSettlements = 0;
+            for (const OstrelClimateDatabase::CRegion& region : country.GetRegions())
+                nSettlements += int(region.GetSettlements().size());
+            return nSettlements;
+        });
+    } else if (auto pPipes = dynamic_cast<const OstrelPipeDatabase::CPipeDatabase*>(pDatabase)) {
+        count.nRecords = int(pPipes->GetPipes().size());
+    } else if (auto pCoolants = dynamic_cast<const OstrelCoolantDatabase::CCoolantDatabase*>(pDatabase)) {
+        count.nRecords = int(pCoolants->GetCoolants().size());
+    } else if (auto pDevices = dynamic_cast<const OstrelDeviceDINDatabase::CDeviceDINDatabase*>(pDatabase)) {
+        count.nRecords = int(pDevices->GetDeviceDINs().size());
+    } else if (auto pKms = dynamic_cast<const OstrelKmsDatabase::CKmsDatabase*>(pDatabase)) {
+        groupsOf(pKms->GetDevices(), [](const OstrelKmsDatabase::CDevices& category) {
+            int nMarks = 0;
+            for (const OstrelKmsDatabase::CDevicesHeating& device : category.GetDevicesHeatingContainer())
+                nMarks += int(device.GetDevicesHeatingSubNameContainer().size());
+            return nMarks;
+        });
+    } else if (auto pConsumers = dynamic_cast<const OstrelConsumerDatabase::CConsumerDatabase*>(pDatabase)) {
+        groupsOf(pConsumers->GetConsumers(), [](const OstrelConsumerDatabase::CConsumer& consumer) {
+            return int(consumer.GetSubCategories().size());
+        });
+    } else if (auto pMaterials = dynamic_cast<const OstrelMaterialDatabase::CMaterialDatabase*>(pDatabase)) {
+        groupsOf(pMaterials->GetMaterialsGroups(), [](const OstrelMaterialDatabase::CMaterialGroup& group) {
+            return int(group.GetMaterials().size());
+        });
+    } else if (auto pEmbrasures = dynamic_cast<const OstrelEmbrasureDatabase::CEmbrasureDatabase*>(pDatabase)) {
+        groupsOf(pEmbrasures->GetEmbrasuresGroups(), [](const OstrelEmbrasureDatabase::CEmbrasureGroup& group) {
+            return int(group.GetEmbrasures().size());
+        });
+    }
+    return count;
 }
+
+QString RecordCountText(const SRecordCount& count, int nType)
+{
+    if (count.nRecords < 0)
+        return QString();
+    if (count.nGroups <= 0)
+        return QString::number(count.nRecords);
+    // The prepositional case: "в 1 группе", "в 21 группе", otherwise "в 5 группах".
+    const bool bOne = count.nGroups % 10 == 1 && count.nGroups % 100 != 11;
+    const bool bCountries = nType == OstrelInterfaces::eClimateDatabase;
+    const QString sGroups = bCountries ? (bOne ? CHostWindow::tr("стране") : CHostWindow::tr("странах"))
+                                       : (bOne ? CHostWindow::tr("группе") : CHostWindow::tr("группах"));
+    return CHostWindow::tr("%1 в %2 %3").arg(count.nRecords).arg(count.nGroups).arg(sGroups);
+}
+
+namespace
+{
+// A row of the list that sorts its code and count columns as numbers.
+class CDatabaseItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int nColumn = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(nColumn, Qt::UserRole + 1);
+        const QVariant theirs = other.data(nColumn, Qt::UserRole + 1);
+        if (mine.isValid() || theirs.isValid())
+            return mine.toInt() < theirs.toInt();
+        return QString::localeAwareCompare(text(nColumn), other.text(nColumn)) < 0;
+    }
+};
+} // namespace
 
 CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     : QMainWindow(pParent)
@@ -100,16 +158,21 @@ CHostWindow::CHostWindow(const CHostRegistry& registry, QWidget* pParent)
     m_pList->header()->setStretchLastSection(false);
     const QList<OstrelInterfaces::IOstrelCommonDatabase*>& databases = m_registry.Databases();
     for (int i = 0; i < databases.size(); ++i) {
-        QTreeWidgetItem* pItem = new QTreeWidgetItem(m_pList);
+        QTreeWidgetItem* pItem = new CDatabaseItem(m_pList);
         pItem->setText(eNameColumn, databases[i]->GetName());
         pItem->setText(eDescriptionColumn, DatabaseDescription(databases[i]->GetType()));
         pItem->setToolTip(eDescriptionColumn, pItem->text(eDescriptionColumn));
         pItem->setText(eTypeColumn, QString::number(databases[i]->GetType()));
+        pItem->setData(eTypeColumn, Qt::UserRole + 1, databases[i]->GetType());
         pItem->setTextAlignment(eTypeColumn, Qt::AlignRight | Qt::AlignVCenter);
         pItem->setTextAlignment(eCountColumn, Qt::AlignRight | Qt::AlignVCenter);
         pItem->setData(0, Qt::UserRole, i);
         ShowCount(pItem);
     }
+    // Sorted by a click on a column's header; listed first in the order the
+    // library registered its databases.
+    m_pList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_pList->setSortingEnabled(true);
     if (m_pList->topLevelItemCount() > 0)
         m_pList->setCurrentItem(m_pList->topLevelItem(0));
 
@@ -164,8 +227,10 @@ void CHostWindow::OnItemActivated(QTreeWidgetItem* pItem)
 void CHostWindow::ShowCount(QTreeWidgetItem* pItem)
 {
     const int nIdx = pItem->data(0, Qt::UserRole).toInt();
-    const int nCount = TopLevelRecordCount(m_registry.Databases()[nIdx]);
-    pItem->setText(eCountColumn, nCount < 0 ? QString() : QString::number(nCount));
+    const OstrelInterfaces::IOstrelCommonDatabase* pDatabase = m_registry.Databases()[nIdx];
+    const SRecordCount count = RecordCount(pDatabase);
+    pItem->setText(eCountColumn, RecordCountText(count, pDatabase->GetType()));
+    pItem->setData(eCountColumn, Qt::UserRole + 1, count.nRecords);
 }
 
 void CHostWindow::OnConverter()

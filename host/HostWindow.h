@@ -19,7 +19,20 @@ bool InstallQtTranslation(QCoreApplication& app);
 QString DatabaseDescription(int nType);
 // The number of top-level records of a database in memory, or -1 when the
 // host does not know its class.
-int TopLevelRecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase);
+// What a database holds, counted for the host's list: its records (the
+// innermost named entries: pipes, materials, settlements, marks…) and, for a
+// database that groups them, its groups; -1 records for a database the host
+// does not know.
+struct SRecordCount
+{
+    int nRecords = -1;
+    int nGroups = -1;   // -1: a flat database
+};
+SRecordCount RecordCount(const OstrelInterfaces::IOstrelCommonDatabase* pDatabase);
+
+// The count as the list shows it: "46", or "46 в 5 группах" for a grouped
+// database ("в 1 группе", "в 21 группе"; settlements "в 3 странах").
+QString RecordCountText(const SRecordCount& count, int nType);
 
 // The host's main window: the registered databases with what they hold,
 // each opened on a double-click or with the button; the loop calculation and
@@ -40,7 +53,7 @@ private Q_SLOTS:
     void OnConverter();
 
 private:
-    // Shows the database's top-level record count in its row.
+    // Shows the database's record count in its row.
     void ShowCount(QTreeWidgetItem* pItem);
 
     const CHostRegistry& m_registry;

@@ -1,11 +1,14 @@
 #include "LayerEntry.h"
 
+#include "Common/NumberText.h"
 #include "Materials/MaterialDatabase.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDomDocument>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -42,7 +45,7 @@ void CLayerEntry::AddButtons(QBoxLayout* pLayout, QWidget* pParent)
           [this, pParent] { PickLayer(pParent, kInsulationLimit); } },
         { "m_pWallBtn", QApplication::tr("Слои стены…"), [this, pParent] { ShowWall(pParent); } },
         { "m_pResistanceBtn", QApplication::tr("Сопротивление стены…"), [this, pParent] { ShowResistance(pParent); } },
-        { "m_pNewWallBtn", QApplication::tr("Новая стена"), [this] { NewWall(); } },
+        { "m_pNewWallBtn", QApplication::tr("Новая стена"), [this, pParent] { NewWall(pParent); } },
     };
     for (const SButton& button : buttons) {
         QPushButton* pButton = new QPushButton(button.sText);
@@ -83,6 +86,16 @@ void CLayerEntry::PickLayer(QWidget* pParent, double dLambdaLimit)
     pDatabase->GetUserDialogParams(layer.LayerMaterial, layer.Lambda, layer.Thickness);
     m_setLayers.insert(layer);
 
+    // Says what went into the wall, where the host window has a status bar.
+    const QString sAdded = QApplication::tr("Добавлен слой «%1»: δ = %2 см, λ = %3 Вт/(м·K). Слоёв в стене: %4.")
+                               .arg(layer.LayerMaterial, QString::number(layer.Thickness),
+                                    OstrelCommonDatabase::ShortestNumberText(layer.Lambda))
+                               .arg(m_setLayers.size());
+    if (QMainWindow* pWindow = qobject_cast<QMainWindow*>(pParent))
+        pWindow->statusBar()->showMessage(sAdded);
+    else
+        QMessageBox::information(pParent, QApplication::tr(kTitle), sAdded);
+
     // The next layer starts from this one.
     const int nSeparator = layer.LayerMaterial.indexOf(QStringLiteral(": "));
     m_sGroup = layer.LayerMaterial.left(nSeparator);
@@ -122,8 +135,17 @@ void CLayerEntry::ShowResistance(QWidget* pParent)
                                       RecordText(m_setLayers)));
 }
 
-void CLayerEntry::NewWall()
+void CLayerEntry::NewWall(QWidget* pParent)
 {
+    if (!m_setLayers.empty()) {
+        QMessageBox question(QMessageBox::Question, QApplication::tr(kTitle),
+                             QApplication::tr("Начать новую стену? Слои текущей стены (%1) будут убраны.")
+                                 .arg(m_setLayers.size()),
+                             QMessageBox::Yes | QMessageBox::No, pParent);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
     m_setLayers.clear();
     m_nNextId = 1;
 }

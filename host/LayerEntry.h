@@ -33,7 +33,8 @@ public:
     void PickLayer(QWidget* pParent, double dLambdaLimit);
     void ShowWall(QWidget* pParent);
     void ShowResistance(QWidget* pParent);
-    void NewWall();
+    // Starts a wall without layers, after asking when the wall has some.
+    void NewWall(QWidget* pParent);
 
     const OstrelMaterialDatabase::TLayerMaterials& Wall() const { return m_setLayers; }
 

@@ -3,11 +3,15 @@
 #include "UnitConversion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QRadioButton>
+
+#include <algorithm>
 
 CPhysicalConverter::CPhysicalConverter(QWidget * pParent, Qt::WindowFlags flags)
     : QDialog(pParent, flags)
@@ -29,6 +33,8 @@ CPhysicalConverter::CPhysicalConverter(QWidget * pParent, Qt::WindowFlags flags)
                      radioButton_66, radioButton_67, radioButton_68, radioButton_69, radioButton_70 };
 
     m_mapUnits = PhysicalUnits::BuildCatalogue();
+    lineEdit->setText("0");
+    lineEdit_2->setText("0");
 
     connect(m_pListWidget, &QListWidget::currentItemChanged, this, &CPhysicalConverter::OnChangePage);
     connect(lineEdit, &QLineEdit::textChanged, this, &CPhysicalConverter::OnEnChangeNum);
@@ -37,7 +43,59 @@ CPhysicalConverter::CPhysicalConverter(QWidget * pParent, Qt::WindowFlags flags)
         connect(m_vToButtons[i], &QRadioButton::toggled, this, &CPhysicalConverter::OnBnClickedRadio);
     }
 
+    const QScreen * pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pScreen)
+        FitToArea(pScreen->availableGeometry());
+
     m_pListWidget->setCurrentRow(0);
+}
+
+void CPhysicalConverter::FitToArea(const QRect & rcArea)
+{
+    // Room for the frame that the window manager puts around the window.
+    const int nFrameWidth = 8;
+    const int nFrameHeight = 32;
+    const QSize szRoom(rcArea.width() - nFrameWidth, rcArea.height() - nFrameHeight);
+
+    // The quantity with the most units decides the height of the unit
+    // columns; lay them out with that many buttons shown while measuring.
+    std::size_t nMost = 0;
+    for (const auto & quantity : m_mapUnits)
+        nMost = std::max(nMost, quantity.second.size());
+    nMost = std::min(nMost, m_vFromButtons.size());
+    std::vector<bool> vWasHidden;
+    for (std::size_t i = 0; i < m_vFromButtons.size(); ++i) {
+        vWasHidden.push_back(m_vFromButtons[i]->isHidden());
+        m_vFromButtons[i]->setHidden(i >= nMost);
+        m_vToButtons[i]->setHidden(i >= nMost);
+    }
+
+    // Closer buttons before a window that does not fit: the form's spacing
+    // where there is room for it, less on a small screen.
+    const int nFormSpacing = 6;
+    for (int nSpacing = nFormSpacing; nSpacing >= 0; --nSpacing) {
+        verticalLayout_2->setSpacing(nSpacing);
+        verticalLayout_3->setSpacing(nSpacing);
+        // Every layout keeps the sizes it measured until it is told otherwise.
+        groupBox_From->updateGeometry();
+        groupBox_To->updateGeometry();
+        horizontalLayout->invalidate();
+        layout()->invalidate();
+        if (minimumSizeHint().height() <= szRoom.height())
+            break;
+    }
+
+    for (std::size_t i = 0; i < m_vFromButtons.size(); ++i) {
+        m_vFromButtons[i]->setHidden(vWasHidden[i]);
+        m_vToButtons[i]->setHidden(vWasHidden[i]);
+    }
+
+    // The window's minimum size follows its layout only once that is laid out again.
+    layout()->activate();
+    const QSize szForm(845, 806);
+    const QSize szMinimum = minimumSizeHint();
+    resize(std::max(szMinimum.width(), std::min(szForm.width(), szRoom.width())),
+           std::max(szMinimum.height(), std::min(szForm.height(), szRoom.height())));
 }
 
 CPhysicalConverter::~CPhysicalConverter() = default;
@@ -65,8 +123,41 @@ void CPhysicalConverter::OnChangePage(QListWidgetItem * pItem1, QListWidgetItem 
         m_vToButtons.at(i)->show();
     }
 
-    lineEdit->setText("0");
-    lineEdit_2->setText("0");
+    SelectUnits(vUnits);
+    OnEnChangeNum(lineEdit->text());
+}
+
+void CPhysicalConverter::SelectUnits(const TPhysicalUnits & vUnits)
+{
+    if (vUnits.empty())
+        return;
+    const auto position = [&vUnits](const QString & sName) {
+        for (std::size_t i = 0; i < vUnits.size(); ++i)
+            if (vUnits[i].sName == sName)
+                return int(i);
+        return -1;
+    };
+    // The units chosen before stay chosen where the new quantity has them;
+    // otherwise the first unit converts into the second.
+    int nFrom = position(m_sFromUnit);
+    if (nFrom < 0)
+        nFrom = 0;
+    int nTo = position(m_sToUnit);
+    if (nTo < 0)
+        nTo = (nFrom == 0 && vUnits.size() > 1) ? 1 : 0;
+    m_vFromButtons.at(std::size_t(nFrom))->setChecked(true);
+    m_vToButtons.at(std::size_t(nTo))->setChecked(true);
+    ReadSelection();
+}
+
+void CPhysicalConverter::ReadSelection()
+{
+    for (std::size_t i = 0; i < m_vFromButtons.size(); ++i) {
+        if (m_vFromButtons[i]->isChecked())
+            m_sFromUnit = m_vFromButtons[i]->text();
+        if (m_vToButtons[i]->isChecked())
+            m_sToUnit = m_vToButtons[i]->text();
+    }
 }
 
 void CPhysicalConverter::OnEnChangeNum(const QString & sInput)
@@ -76,7 +167,12 @@ void CPhysicalConverter::OnEnChangeNum(const QString & sInput)
         return;
 
     if (sInput != "0") {
-        Convert(UnitConversion::ReadInput(sInput));
+        // Text that is no number has no result, rather than that of 0.
+        const std::optional<double> value = UnitConversion::ParseInput(sInput);
+        if (value)
+            Convert(*value);
+        else
+            lineEdit_2->clear();
         return;
     }
     // Zero is zero in every unit, except for temperatures.
@@ -88,13 +184,8 @@ void CPhysicalConverter::OnEnChangeNum(const QString & sInput)
 
 void CPhysicalConverter::OnBnClickedRadio(bool)
 {
-    for (std::size_t i = 0; i < m_vFromButtons.size(); ++i) {
-        if (m_vFromButtons[i]->isChecked())
-            m_sFromUnit = m_vFromButtons[i]->text();
-        if (m_vToButtons[i]->isChecked())
-            m_sToUnit = m_vToButtons[i]->text();
-    }
-    Convert(UnitConversion::ReadInput(lineEdit->text()));
+    ReadSelection();
+    OnEnChangeNum(lineEdit->text());
 }
 
 void CPhysicalConverter::Convert(double dValue)
@@ -126,6 +217,10 @@ void CPhysicalConverter::ConvertTemperature(double dValue)
     const int nTo = PhysicalUnits::TemperatureScaleOf(m_sToUnit);
     if (nFrom < 0 || nTo < 0)
         return;
+    if (UnitConversion::BelowAbsoluteZero(dValue, nFrom)) {
+        lineEdit_2->setText(UnitConversion::BelowAbsoluteZeroText());
+        return;
+    }
     const double dResult = UnitConversion::ConvertTemperature(dValue, nFrom, nTo);
     lineEdit_2->setText(UnitConversion::FormatResult(dResult));
 }

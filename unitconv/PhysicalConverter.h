@@ -26,6 +26,13 @@ public:
     const QString & GetFromUnit() const { return m_sFromUnit; }
     const QString & GetToUnit() const { return m_sToUnit; }
 
+    // Sizes the window to the form's size where the area (a screen's
+    // available geometry) has room for it, and smaller where it has not,
+    // with the unit buttons closer together where the longest list of
+    // units would not fit otherwise. The constructor fits the window to its
+    // screen.
+    void FitToArea(const QRect & rcArea);
+
 private slots:
     void OnChangePage(QListWidgetItem * pItem1, QListWidgetItem * pItem2);
     void OnEnChangeNum(const QString & sInput);
@@ -34,6 +41,8 @@ private slots:
 private:
     void Convert(double dValue);
     void ConvertTemperature(double dValue);
+    void SelectUnits(const TPhysicalUnits & vUnits);
+    void ReadSelection();
 
     TPhysicalUnitMap m_mapUnits;
     std::vector<QRadioButton *> m_vFromButtons;

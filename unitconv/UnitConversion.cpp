@@ -67,16 +67,24 @@ long double TemperatureFormula(long double v, int nFrom, int nTo)
 }
 } // namespace
 
-double ReadInput(const QString & sInput)
+std::optional<double> ParseInput(const QString & sInput)
 {
     // Blanks around the number are ignored and a single decimal comma
-    // counts as the decimal point, as Russian users type it.
+    // counts as the decimal point, as Russian users type it. QString's own
+    // reading ignores the system's locale.
     QString sNumber = sInput.trimmed();
     if (sNumber.count(QLatin1Char(',')) == 1)
         sNumber.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
     const double dValue = sNumber.toDouble(&bOk);
-    return bOk && std::isfinite(dValue) ? dValue : 0.0;
+    if (!bOk || !std::isfinite(dValue))
+        return std::nullopt;
+    return dValue;
+}
+
+double ReadInput(const QString & sInput)
+{
+    return ParseInput(sInput).value_or(0.0);
 }
 
 double ConvertByFactors(double dValue, long double ldFromFactor, long double ldToFactor)
@@ -88,6 +96,19 @@ double ConvertByFactors(double dValue, long double ldFromFactor, long double ldT
 double ConvertTemperature(double dValue, int nFromScale, int nToScale)
 {
     return static_cast<double>(TemperatureFormula(dValue, nFromScale, nToScale));
+}
+
+bool BelowAbsoluteZero(double dValue, int nScale)
+{
+    // The formulas carry a rounding error of a few units in the last place
+    // (-459.67 F is -273.15000000000003 C); absolute zero itself is valid.
+    const long double ldKelvin = TemperatureFormula(dValue, nScale, eKelvin);
+    return ldKelvin < -1e-9L;
+}
+
+QString BelowAbsoluteZeroText()
+{
+    return QStringLiteral("ниже абсолютного нуля");
 }
 
 QString FormatResult(double dResult)

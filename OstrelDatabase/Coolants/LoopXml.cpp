@@ -1,5 +1,7 @@
 #include "LoopTypes.h"
 
+#include "Common/NumberText.h"
+
 #include <QDomElement>
 #include <QString>
 
@@ -44,23 +46,24 @@ double ReadWhole(const QDomElement& element, const char* pszName)
 
 void SaveData(QDomElement& element, const TLoop& loop)
 {
-    element.setAttribute(QStringLiteral("Expenditure"), loop.Expenditure);
-    element.setAttribute(QStringLiteral("LoopHeatLoad"), loop.LoopHeatLoad);
-    element.setAttribute(QStringLiteral("LoopLength"), loop.LoopLength);
-    element.setAttribute(QStringLiteral("LoopLengthSumm"), loop.LoopLengthSumm);
-    element.setAttribute(QStringLiteral("LoopPressureLoss"), loop.LoopPressureLoss);
-    element.setAttribute(QStringLiteral("PipeLengthM"), loop.PipeLengthM);
-    element.setAttribute(QStringLiteral("PipeLengthR"), loop.PipeLengthR);
-    element.setAttribute(QStringLiteral("SectionsLeadingLength"), loop.SectionsLeadingLength);
-    element.setAttribute(QStringLiteral("Velocity"), loop.Velocity);
+    using OstrelCommonDatabase::ShortestNumberText;
+    element.setAttribute(QStringLiteral("Expenditure"), ShortestNumberText(loop.Expenditure));
+    element.setAttribute(QStringLiteral("LoopHeatLoad"), ShortestNumberText(loop.LoopHeatLoad));
+    element.setAttribute(QStringLiteral("LoopLength"), ShortestNumberText(loop.LoopLength));
+    element.setAttribute(QStringLiteral("LoopLengthSumm"), ShortestNumberText(loop.LoopLengthSumm));
+    element.setAttribute(QStringLiteral("LoopPressureLoss"), ShortestNumberText(loop.LoopPressureLoss));
+    element.setAttribute(QStringLiteral("PipeLengthM"), ShortestNumberText(loop.PipeLengthM));
+    element.setAttribute(QStringLiteral("PipeLengthR"), ShortestNumberText(loop.PipeLengthR));
+    element.setAttribute(QStringLiteral("SectionsLeadingLength"), ShortestNumberText(loop.SectionsLeadingLength));
+    element.setAttribute(QStringLiteral("Velocity"), ShortestNumberText(loop.Velocity));
     element.setAttribute(QStringLiteral("LoopId"), qulonglong(loop.LoopId));
     element.setAttribute(QStringLiteral("IdCollector"), qulonglong(loop.IdCollector));
     element.setAttribute(QStringLiteral("NumJoints"), qlonglong(loop.NumJoints));
     element.setAttribute(QStringLiteral("NumKalatchs"), qlonglong(loop.NumKalatchs));
     element.setAttribute(QStringLiteral("NumPipeBends"), qlonglong(loop.NumPipeBends));
-    element.setAttribute(QStringLiteral("DiamCollector"), loop.DiamCollector);
-    element.setAttribute(QStringLiteral("OpenProcent"), loop.OpenProcent);
-    element.setAttribute(QStringLiteral("RadioID"), loop.RadioID);
+    element.setAttribute(QStringLiteral("DiamCollector"), ShortestNumberText(loop.DiamCollector));
+    element.setAttribute(QStringLiteral("OpenProcent"), ShortestNumberText(loop.OpenProcent));
+    element.setAttribute(QStringLiteral("RadioID"), ShortestNumberText(loop.RadioID));
 }
 
 void LoadData(const QDomElement& element, TLoop& loop)

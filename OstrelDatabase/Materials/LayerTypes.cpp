@@ -1,5 +1,6 @@
 #include "LayerTypes.h"
 
+#include "Common/NumberText.h"
 #include "Common/TypedNumber.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ void SaveData(QDomElement& element, const TLayerMaterialType& layer)
 {
     element.setAttribute(QStringLiteral("LayerMaterialID"), qulonglong(layer.LayerMaterialID));
     element.setAttribute(QStringLiteral("LayerMaterial"), layer.LayerMaterial);
-    element.setAttribute(QStringLiteral("Thickness"), layer.Thickness);
-    element.setAttribute(QStringLiteral("Lambda"), layer.Lambda);
+    element.setAttribute(QStringLiteral("Thickness"), OstrelCommonDatabase::ShortestNumberText(layer.Thickness));
+    element.setAttribute(QStringLiteral("Lambda"), OstrelCommonDatabase::ShortestNumberText(layer.Lambda));
 }
 
 void LoadData(const QDomElement& element, TLayerMaterialType& layer)

@@ -6,12 +6,11 @@
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
 #include "Materials/LayerDialog.h"
+#include "Materials/LayerWindow.h"
 #include "Materials/MaterialRedactorDialog.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QListWidget>
 
 namespace OstrelMaterialDatabase
 {
@@ -126,19 +125,7 @@ void CMaterialDatabase::GetUserDialogParams(QString& sLayer, double& dLambda, do
 
 int CMaterialDatabase::ShowLayers(const TLayerMaterials& setLayers, QDialog* pParent) const
 {
-    QListWidget* pList = new QListWidget;
-    for (const TLayerMaterialType& layer : setLayers)
-        pList->addItem(LayerListText(layer));
-
-    // Deleted when it closes, not left to the parent.
-    QDialog dialog(pParent);
-    dialog.resize(640, 480);
-    OstrelCommonDatabase::CentreWindow(&dialog, pParent);
-    QHBoxLayout* pLayout = new QHBoxLayout(&dialog);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    pLayout->addWidget(pList);
-    return dialog.exec();
+    return ShowLayerWindow(setLayers, pParent);
 }
 
 double CMaterialDatabase::CalculateLayerResistance(const QTableWidget* pTable) const

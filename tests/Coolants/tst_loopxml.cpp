@@ -74,6 +74,8 @@ private Q_SLOTS:
     void numbersThatAreNotFinite_data();
     void numbersThatAreNotFinite();
     void otherContentLeftAlone();
+    void shortestNumbers_data();
+    void shortestNumbers();
 };
 
 void TestLoopXml::roundTripAllFields()
@@ -260,7 +262,7 @@ void TestLoopXml::otherContentLeftAlone()
     SaveData(element, SampleLoop());
 
     QCOMPARE(element.attribute(QStringLiteral("Name")), QStringLiteral("Петля 1"));
-    QCOMPARE(element.attribute(QStringLiteral("LoopLength")), QStringLiteral("80.120000000000005"));
+    QCOMPARE(element.attribute(QStringLiteral("LoopLength")), QStringLiteral("80.12"));
     QCOMPARE(element.attributes().count(), kAttributes.size() + 1);
     QCOMPARE(element.childNodes().count(), 2);
     QCOMPARE(element.firstChildElement(QStringLiteral("Note")).text(), QStringLiteral("текст"));
@@ -272,6 +274,38 @@ void TestLoopXml::otherContentLeftAlone()
     LoadData(element, loaded);
     QCOMPARE(Fields(loaded), Fields(SampleLoop()));
     QCOMPARE(element.attributes().count(), kAttributes.size() + 1);   // reading changes nothing
+}
+
+void TestLoopXml::shortestNumbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one decimal") << 6192.1 << QStringLiteral("6192.1");   // not 6192.1000000000004
+    QTest::newRow("whole") << 1460.0 << QStringLiteral("1460");
+    QTest::newRow("small") << 0.000125 << QStringLiteral("0.000125");
+    QTest::newRow("very small") << 1e-7 << QStringLiteral("1e-07");
+    QTest::newRow("negative") << -2.75 << QStringLiteral("-2.75");
+    // A sum that is no short decimal keeps every digit it needs to read back.
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << QStringLiteral("0.30000000000000004");
+}
+
+// Every number of the record is the shortest text that reads back the same.
+void TestLoopXml::shortestNumbers()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    TLoop loop;
+    loop.LoopLength = value;
+    loop.Velocity = value;
+    loop.OpenProcent = value;
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Loop"));
+    SaveData(element, loop);
+    for (const char* pszName : { "LoopLength", "Velocity", "OpenProcent" })
+        QCOMPARE(element.attribute(QLatin1String(pszName)), text);
+    TLoop loaded;
+    LoadData(element, loaded);
+    QCOMPARE(loaded.LoopLength, value);
 }
 
 QTEST_MAIN(TestLoopXml)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void countFollowsTheEditor();
     void loopCalculation();
     void wallOfLayers();
+    void countText_data();
+    void countText();
+    void countsRecordsAndSorts();
     void converterButton();
     void russianStandardButtons();
 };
@@ -347,16 +352,20 @@ void TestHost::wallOfLayers()
     QCOMPARE(lstInsulationDialog, QStringList({ QStringLiteral("Используются только материалы с λ < 0.1"),
                                                 QStringLiteral("Минвата 50 (λ = 0,04)") }));
 
+    // Each added layer is told in the status bar.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Добавлен слой «Утеплители: Минвата 50»: δ = 10 см, λ = 0.04 Вт/(м·K). Слоёв в стене: 2."));
+
     QStringList lstListed;
     answerer.Modal("QDialog", [&lstListed](QWidget* pDialog) {
-        QListWidget* pList = pDialog->findChild<QListWidget*>();
-        for (int i = 0; i < pList->count(); ++i)
-            lstListed.append(pList->item(i)->text());
+        QTableWidget* pTable = pDialog->findChild<QTableWidget*>(QStringLiteral("m_pLayersTable"));
+        for (int i = 0; i < pTable->rowCount(); ++i)
+            lstListed.append(pTable->item(i, 0)->text() + QLatin1Char('|') + pTable->item(i, 1)->text());
         pDialog->close();
     });
     window.findChild<QPushButton*>(QStringLiteral("m_pWallBtn"))->click();
-    QCOMPARE(lstListed, QStringList({ QStringLiteral("Кирпичи: Кирпич 1800; δ: 25.00; λ: 0.81"),
-                                      QStringLiteral("Утеплители: Минвата 50; δ: 10.00; λ: 0.04") }));
+    QCOMPARE(lstListed, QStringList({ QStringLiteral("Кирпичи: Кирпич 1800|0.25"),
+                                      QStringLiteral("Утеплители: Минвата 50|0.1") }));
 
     answerer.Message(QMessageBox::Ok);
     window.findChild<QPushButton*>(QStringLiteral("m_pResistanceBtn"))->click();
@@ -367,11 +376,96 @@ void TestHost::wallOfLayers()
                                                "R = 2.81 м²·К/Вт")), qPrintable(sResult));
     QVERIFY2(sResult.contains(QStringLiteral("LayerMaterial=\"Утеплители: Минвата 50\"")), qPrintable(sResult));
 
+    // A new wall is asked for while the wall has layers; «Нет» keeps them.
+    answerer.Message(QMessageBox::No);
+    window.findChild<QPushButton*>(QStringLiteral("m_pNewWallBtn"))->click();
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().last().sText,
+             QStringLiteral("Начать новую стену? Слои текущей стены (2) будут убраны."));
+    QVERIFY(answerer.Seen().last().bHasDefaultButton);
+    answerer.Message(QMessageBox::Ok);
+    window.findChild<QPushButton*>(QStringLiteral("m_pResistanceBtn"))->click();
+    QVERIFY(answerer.Seen().last().sText.startsWith(QStringLiteral("Термическое сопротивление стены")));
+
+    answerer.Message(QMessageBox::Yes);
     window.findChild<QPushButton*>(QStringLiteral("m_pNewWallBtn"))->click();
     answerer.Message(QMessageBox::Ok);
     window.findChild<QPushButton*>(QStringLiteral("m_pResistanceBtn"))->click();
     QCOMPARE(answerer.Seen().last().sText, QStringLiteral("В стене пока нет слоёв. Добавьте слой."));
     WidgetDriver::Grab(&window, QStringLiteral("host-with-layers"));
+}
+
+void TestHost::countText_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("flat") << 17 << -1 << 11 << QStringLiteral("17");
+    QTest::newRow("unknown database") << -1 << -1 << 99 << QString();
+    QTest::newRow("no groups") << 0 << 0 << 12 << QStringLiteral("0");
+    QTest::newRow("one group") << 4 << 1 << 12 << QStringLiteral("4 в 1 группе");
+    QTest::newRow("five groups") << 46 << 5 << 12 << QStringLiteral("46 в 5 группах");
+    QTest::newRow("eleven groups") << 50 << 11 << 15 << QStringLiteral("50 в 11 группах");
+    QTest::newRow("twenty-one groups") << 90 << 21 << 13 << QStringLiteral("90 в 21 группе");
+    QTest::newRow("one country") << 85 << 1 << 10 << QStringLiteral("85 в 1 стране");
+    QTest::newRow("three countries") << 120 << 3 << 10 << QStringLiteral("120 в 3 странах");
+}
+
+void TestHost::countText()
+{
+    QFETCH(int, records);
+    QFETCH(int, groups);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    SRecordCount count;
+    count.nRecords = records;
+    count.nGroups = groups;
+    QCOMPARE(RecordCountText(count, type), text);
+}
+
+// The list counts materials, not their groups, and sorts by a click on a header.
+void TestHost::countsRecordsAndSorts()
+{
+    using namespace OstrelMaterialDatabase;
+    CMaterialDatabase materials;
+    CMaterialGroup bricks(QStringLiteral("Кирпичи"));
+    bricks.InsertMaterial(CMaterial(QStringLiteral("Кирпич 1800"), QStringLiteral("1800"), QStringLiteral("0.81")));
+    bricks.InsertMaterial(CMaterial(QStringLiteral("Кирпич 1400"), QStringLiteral("1400"), QStringLiteral("0.58")));
+    CMaterialGroup insulations(QStringLiteral("Утеплители"));
+    insulations.InsertMaterial(CMaterial(QStringLiteral("Минвата 50"), QStringLiteral("50"), QStringLiteral("0.04")));
+    materials.InsertMaterialGroup(bricks);
+    materials.InsertMaterialGroup(insulations);
+    OstrelPipeDatabase::CPipeDatabase pipes;
+    for (int i = 0; i < 12; ++i)
+        pipes.InsertPipe(OstrelPipeDatabase::CPipe(QStringLiteral("Труба %1").arg(i)));
+    CHostRegistry registry;
+    registry.RegisterDatabase(&pipes);
+    registry.RegisterDatabase(&materials);
+    CHostWindow window(registry);
+    window.show();
+    QTreeWidget* pList = window.DatabaseList();
+
+    auto column = [pList](int nColumn) {
+        QStringList lst;
+        for (int i = 0; i < pList->topLevelItemCount(); ++i)
+            lst.append(pList->topLevelItem(i)->text(nColumn));
+        return lst;
+    };
+    // Registration order until the user sorts.
+    QCOMPARE(column(0), QStringList({ QStringLiteral("Трубы"), QStringLiteral("Материалы") }));
+    QCOMPARE(column(3), QStringList({ QStringLiteral("12"), QStringLiteral("3 в 2 группах") }));
+
+    // The count sorts as a number (3 before 12), not as text, either way round.
+    QHeaderView* pHeader = pList->header();
+    for (int nClick = 0; nClick < 2; ++nClick) {
+        QTest::mouseClick(pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(pHeader->sectionViewportPosition(3) + 5, pHeader->height() / 2));
+        QCOMPARE(pList->sortColumn(), 3);
+        const QStringList lstSmallFirst = { QStringLiteral("3 в 2 группах"), QStringLiteral("12") };
+        const QStringList lstLargeFirst = { QStringLiteral("12"), QStringLiteral("3 в 2 группах") };
+        QCOMPARE(column(3), pHeader->sortIndicatorOrder() == Qt::AscendingOrder ? lstSmallFirst : lstLargeFirst);
+    }
 }
 
 QTEST_MAIN(TestHost)

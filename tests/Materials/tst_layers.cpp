@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void xmlReadsWhatIsThere_data();
     void xmlReadsWhatIsThere();
     void xmlLeavesOtherContent();
+    void xmlShortestNumbers();
     void layerList();
     void emptyLayerList();
 };
@@ -190,6 +192,30 @@ void TestLayers::xmlLeavesOtherContent()
     QCOMPARE(element.firstChildElement(QStringLiteral("Note")).text(), QStringLiteral("x"));
 }
 
+namespace
+{
+QList<QStringList> TableRows(const QTableWidget* pTable)
+{
+    QList<QStringList> lstRows;
+    for (int nRow = 0; pTable && nRow < pTable->rowCount(); ++nRow) {
+        QStringList lstRow;
+        for (int nColumn = 0; nColumn < pTable->columnCount(); ++nColumn)
+            lstRow.append(pTable->item(nRow, nColumn) ? pTable->item(nRow, nColumn)->text() : QString());
+        lstRows.append(lstRow);
+    }
+    return lstRows;
+}
+
+QStringList HeaderTexts(const QTableWidget* pTable)
+{
+    QStringList lstTexts;
+    for (int nColumn = 0; pTable && nColumn < pTable->columnCount(); ++nColumn)
+        lstTexts.append(pTable->horizontalHeaderItem(nColumn)->text());
+    return lstTexts;
+}
+} // namespace
+
+// The wall window: a titled table of the layers with units, and the total.
 void TestLayers::layerList()
 {
     TLayerMaterials setLayers;
@@ -198,36 +224,41 @@ void TestLayers::layerList()
     QDialog parent;
     CMaterialDatabase db;
 
-    QStringList lstItems;
+    QList<QStringList> lstRows;
+    QStringList lstHeaders;
     QRect geometry;
     QString sTitle;
-    bool bHasButtons = true;
-    QMargins margins(1, 1, 1, 1);
+    QString sTotal;
     CDialogAnswerer answerer;
     answerer.Modal("QDialog", [&](QWidget* pWidget) {
-        QListWidget* pList = pWidget->findChild<QListWidget*>();
-        for (int i = 0; pList && i < pList->count(); ++i)
-            lstItems.append(pList->item(i)->text());
+        const QTableWidget* pTable = pWidget->findChild<QTableWidget*>(QStringLiteral("m_pLayersTable"));
+        lstRows = TableRows(pTable);
+        lstHeaders = HeaderTexts(pTable);
         geometry = pWidget->geometry();
         sTitle = pWidget->windowTitle();
-        bHasButtons = !pWidget->findChildren<QPushButton*>().isEmpty();
-        margins = pWidget->layout()->contentsMargins();
+        sTotal = pWidget->findChild<QLabel*>(QStringLiteral("m_pTotalLabel"))->text();
         QCOMPARE(pWidget->parentWidget(), &parent);
-        QCOMPARE(pWidget->layout()->spacing(), 0);
+        for (const QPushButton* pButton : pWidget->findChildren<QPushButton*>())
+            QVERIFY(!pButton->isDefault());
         WidgetDriver::Grab(pWidget, QStringLiteral("layer-list"));
         static_cast<QDialog*>(pWidget)->accept();
     });
     QCOMPARE(db.ShowLayers(setLayers, &parent), int(QDialog::Accepted));
 
     QCOMPARE(answerer.Pending(), 0);
-    // In the order of the layers' numbers.
-    QCOMPARE(lstItems, QStringList({ QStringLiteral("Кирпичи: Кирпич 1800; δ: 12.35; λ: 0.50"),
-                                     QStringLiteral("Утеплители: Минвата 50; δ: 10.00; λ: 0.04") }));
+    QCOMPARE(sTitle, QStringLiteral("Слои стены"));
+    QCOMPARE(lstHeaders, QStringList({ QStringLiteral("Материал"), QStringLiteral("δ, м"),
+                                       QStringLiteral("λ, Вт/(м·K)"), QStringLiteral("R, м²·K/Вт") }));
+    // In the order of the layers' numbers; δ in metres, λ as stored,
+    // R = 0.12346 / 0.5 and 0.1 / 0.045.
+    QCOMPARE(lstRows, QList<QStringList>({ { QStringLiteral("Кирпичи: Кирпич 1800"), QStringLiteral("0.12346"),
+                                             QStringLiteral("0.5"), QStringLiteral("0.247") },
+                                           { QStringLiteral("Утеплители: Минвата 50"), QStringLiteral("0.1"),
+                                             QStringLiteral("0.045"), QStringLiteral("2.222") } }));
+    // 0.24692 + 2.22222
+    QCOMPARE(sTotal, QStringLiteral("Термическое сопротивление стены R = 2.469 м²·K/Вт"));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(geometry, QRect((available.width() - 640) / 2, (available.height() - 480) / 2, 640, 480));
-    QCOMPARE(sTitle, QString());
-    QVERIFY(!bHasButtons);
-    QCOMPARE(margins, QMargins(0, 0, 0, 0));
     // The window is gone once it has been closed.
     QVERIFY(parent.findChildren<QDialog*>().isEmpty());
 }
@@ -235,14 +266,30 @@ void TestLayers::layerList()
 void TestLayers::emptyLayerList()
 {
     CMaterialDatabase db;
-    int nItems = -1;
+    int nRows = -1;
+    QString sTotal;
     CDialogAnswerer answerer;
-    answerer.Modal("QDialog", [&nItems](QWidget* pWidget) {
-        nItems = pWidget->findChild<QListWidget*>()->count();
+    answerer.Modal("QDialog", [&](QWidget* pWidget) {
+        nRows = pWidget->findChild<QTableWidget*>(QStringLiteral("m_pLayersTable"))->rowCount();
+        sTotal = pWidget->findChild<QLabel*>(QStringLiteral("m_pTotalLabel"))->text();
         pWidget->close();
     });
     QCOMPARE(db.ShowLayers(TLayerMaterials(), nullptr), int(QDialog::Rejected));
-    QCOMPARE(nItems, 0);
+    QCOMPARE(nRows, 0);
+    QCOMPARE(sTotal, QStringLiteral("нет слоёв"));
+}
+
+// The record keeps the shortest text that reads back to the same value.
+void TestLayers::xmlShortestNumbers()
+{
+    TLayerMaterialType layer;
+    layer.Thickness = 6192.1;
+    layer.Lambda = 0.041;
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("Layer"));
+    SaveData(element, layer);
+    QCOMPARE(element.attribute(QStringLiteral("Thickness")), QStringLiteral("6192.1"));
+    QCOMPARE(element.attribute(QStringLiteral("Lambda")), QStringLiteral("0.041"));
 }
 
 QTEST_MAIN(TestLayers)

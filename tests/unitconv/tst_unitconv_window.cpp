@@ -45,10 +45,11 @@ private slots:
     void zeroRule();
     void resultFollowsUnitButtons();
     void oneCheckedButtonPerSide();
-    void hiddenCheckedButton();
-    void hiddenButtonsAreRead();
+    void quantityChangePicksShownUnits();
     void namesRememberedAcrossQuantities();
-    void quantityChangeResetsFields();
+    void quantityChangeKeepsInput();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
     void resultFieldNotEditable();
 
 private:
@@ -144,7 +145,6 @@ void TestConverterWindow::startState()
 {
     QCOMPARE(m_pWindow->objectName(), QString("CPhysicalConverterClass"));
     QCOMPARE(m_pWindow->windowTitle(), QString("Конвертер физических величин"));
-    QCOMPARE(m_pWindow->size(), QSize(845, 806));
     QVERIFY(!m_pWindow->isModal());
     QVERIFY(!m_pWindow->windowIcon().isNull());   // images/PhysicalConverter.png beside the program
 
@@ -152,16 +152,17 @@ void TestConverterWindow::startState()
     QCOMPARE(list()->currentItem()->text(), QString("Давление"));
     QCOMPARE(input()->text(), QString("0"));
     QCOMPARE(result()->text(), QString("0"));
-    QVERIFY(m_pWindow->GetFromUnit().isEmpty());
-    QVERIFY(m_pWindow->GetToUnit().isEmpty());
+    // The first unit converts into the second until the user picks others.
+    QCOMPARE(m_pWindow->GetFromUnit(), QString("атмосфера техническая"));
+    QCOMPARE(m_pWindow->GetToUnit(), QString("атмосфера физическая"));
 
     QCOMPARE(fromButton(1)->text(), QString("атмосфера техническая"));
     QCOMPARE(toButton(26)->text(), QString("фунт/дюйм2"));
     for (int n = 1; n <= 30; ++n) {
         QCOMPARE(fromButton(n)->isVisible(), n <= 26);
         QCOMPARE(toButton(n)->isVisible(), n <= 26);
-        QVERIFY(!fromButton(n)->isChecked());
-        QVERIFY(!toButton(n)->isChecked());
+        QCOMPARE(fromButton(n)->isChecked(), n == 1);
+        QCOMPARE(toButton(n)->isChecked(), n == 2);
         if (n > 26) {
             // never shown yet: the form's own text
             QCOMPARE(fromButton(n)->text(), QString("RadioButton"));
@@ -254,6 +255,7 @@ void TestConverterWindow::layouts_data()
 
 void TestConverterWindow::layouts()
 {
+    m_pWindow->FitToArea(QRect(0, 0, 1920, 1080));   // room for the form as it is
     QFETCH(QString, name);
     QFETCH(int, margin);
     QFETCH(int, count);
@@ -343,7 +345,7 @@ void TestConverterWindow::quantityPages()
     QFETCH(QString, quantity);
     QFETCH(int, count);
 
-    // Leave another page with something typed, so that the reset shows.
+    // Leave another page with something typed.
     chooseQuantity(quantity == "Сила" ? "Длина" : "Сила");
     type("7");
 
@@ -359,8 +361,9 @@ void TestConverterWindow::quantityPages()
             QCOMPARE(toButton(n)->text(), vUnits[n - 1].sName);
         }
     }
-    QCOMPARE(input()->text(), QString("0"));
-    QCOMPARE(result()->text(), QString("0"));
+    // The typed value stays and converts between the units the change picked.
+    QCOMPARE(input()->text(), QString("7"));
+    QVERIFY(!result()->text().isEmpty());
 }
 
 void TestConverterWindow::conversions_data()
@@ -388,7 +391,9 @@ void TestConverterWindow::conversions_data()
     QTest::newRow("negative input") << "Масса" << "Тонна" << "Килограмм" << "-2" << "-2000";
     QTest::newRow("small result") << "Длина" << "Миллиметр" << "Километр" << "10" << "1e-05";
     QTest::newRow("byte in bits, six digits") << "Информация" << "Байт" << "Бит" << "1" << "8.00002";
-    QTest::newRow("not a number") << "Давление" << "атмосфера физическая" << "Паскаль" << "abc" << "0";
+    // Text that is no number has no result.
+    QTest::newRow("not a number") << "Давление" << "атмосфера физическая" << "Паскаль" << "abc" << "";
+    QTest::newRow("two commas") << "Давление" << "атмосфера физическая" << "Паскаль" << "1,2,3" << "";
     QTest::newRow("decimal comma") << "Скорость" << "Метр в секунду" << "Километр в час" << "1,5" << "5.4";
     QTest::newRow("same unit") << "Давление" << "Паскаль" << "Паскаль" << "123.456" << "123.456";
     // Temperatures by formula.
@@ -397,8 +402,16 @@ void TestConverterWindow::conversions_data()
     QTest::newRow("0 C to K") << "Температура" << "Цельсий" << "Кельвин" << "0" << "273.15";
     QTest::newRow("0 F to R") << "Температура" << "Фаренгейт" << "Ранкин" << "0" << "459.67";
     QTest::newRow("80 Re to C") << "Температура" << "Реомюр" << "Цельсий" << "80" << "100";
-    QTest::newRow("-5 K to K") << "Температура" << "Кельвин" << "Кельвин" << "-5" << "-5";
-    QTest::newRow("abc C to F") << "Температура" << "Цельсий" << "Фаренгейт" << "abc" << "32";
+    QTest::newRow("abc C to F") << "Температура" << "Цельсий" << "Фаренгейт" << "abc" << "";
+    // No temperature lies below absolute zero (0 K, -273.15 C, -459.67 F).
+    QTest::newRow("-5 K to K") << "Температура" << "Кельвин" << "Кельвин" << "-5" << "ниже абсолютного нуля";
+    QTest::newRow("-300 C to F") << "Температура" << "Цельсий" << "Фаренгейт" << "-300" << "ниже абсолютного нуля";
+    QTest::newRow("-460 F to C") << "Температура" << "Фаренгейт" << "Цельсий" << "-460" << "ниже абсолютного нуля";
+    QTest::newRow("-1 R to K") << "Температура" << "Ранкин" << "Кельвин" << "-1" << "ниже абсолютного нуля";
+    QTest::newRow("-219 Re to C") << "Температура" << "Реомюр" << "Цельсий" << "-219" << "ниже абсолютного нуля";
+    QTest::newRow("-273.15 C to K") << "Температура" << "Цельсий" << "Кельвин" << "-273.15" << "0";
+    QTest::newRow("0 K to K") << "Температура" << "Кельвин" << "Кельвин" << "0" << "0";
+    QTest::newRow("-218 Re to C") << "Температура" << "Реомюр" << "Цельсий" << "-218" << "-272.5";
 }
 
 void TestConverterWindow::conversions()
@@ -465,12 +478,12 @@ void TestConverterWindow::zeroRule_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("no units, a number") << "Давление" << "" << "" << "5" << "previous";
-    QTest::newRow("no units, zero") << "Давление" << "" << "" << "0" << "0";
-    QTest::newRow("no units, zero of another quantity") << "Углы" << "" << "" << "0" << "0";
-    QTest::newRow("no units, 00") << "Давление" << "" << "" << "00" << "previous";
-    QTest::newRow("no units, 0.0") << "Давление" << "" << "" << "0.0" << "previous";
-    QTest::newRow("no units, zero degrees") << "Температура" << "" << "" << "0" << "previous";
+    // Empty: the units that a change of quantity picks (the first into the second).
+    QTest::newRow("first units, zero") << "Давление" << "" << "" << "0" << "0";
+    QTest::newRow("first units, zero of another quantity") << "Углы" << "" << "" << "0" << "0";
+    QTest::newRow("first units, 00") << "Давление" << "" << "" << "00" << "0";
+    QTest::newRow("first units, 0.0") << "Давление" << "" << "" << "0.0" << "0";
+    QTest::newRow("first units, zero degrees C to F") << "Температура" << "" << "" << "0" << "32";
     QTest::newRow("units, zero") << "Давление" << "бар" << "Паскаль" << "0" << "0";
     QTest::newRow("units, zero degrees") << "Температура" << "Кельвин" << "Цельсий" << "0" << "-273.15";
     QTest::newRow("units, 0.0 degrees") << "Температура" << "Реомюр" << "Фаренгейт" << "0.0" << "32";
@@ -498,10 +511,10 @@ void TestConverterWindow::resultFollowsUnitButtons()
 {
     chooseQuantity("Время");
     type("2");
-    QCOMPARE(result()->text(), QString("0"));
+    QCOMPARE(result()->text(), QString("0.0333333"));   // seconds to minutes, picked by the change
 
     clickButton(shownButton(true, "Час"));
-    QCOMPARE(result()->text(), QString("0"));   // no "to" unit yet
+    QCOMPARE(result()->text(), QString("120"));   // hours to minutes
     clickButton(shownButton(false, "Минута"));
     QCOMPARE(result()->text(), QString("120"));
     clickButton(shownButton(true, "Сутки"));
@@ -525,54 +538,37 @@ void TestConverterWindow::oneCheckedButtonPerSide()
     }
 }
 
-void TestConverterWindow::hiddenCheckedButton()
+void TestConverterWindow::quantityChangePicksShownUnits()
 {
     clickButton(fromButton(5));
     QCOMPARE(fromButton(5)->text(), QString("гигапаскаль"));
     clickButton(toButton(1));
+    type("5");
 
+    // Neither chosen unit is one of radioactivity's: its first unit converts
+    // into its second, and no hidden button stays checked.
     chooseQuantity("Радиоактивность");
-    for (int n = 1; n <= 30; ++n)
+    for (int n = 1; n <= 30; ++n) {
         QCOMPARE(fromButton(n)->isVisible(), n <= 3);
+        QCOMPARE(fromButton(n)->isChecked(), n == 1);
+        QCOMPARE(toButton(n)->isChecked(), n == 2);
+    }
     QCOMPARE(fromButton(1)->text(), QString("Кюри"));
     QCOMPARE(fromButton(2)->text(), QString("Беккерель"));
     QCOMPARE(fromButton(3)->text(), QString("Резерфорд"));
-    // Hidden, still checked, still labelled with the old unit.
-    QVERIFY(fromButton(5)->isChecked());
-    QCOMPARE(fromButton(5)->text(), QString("гигапаскаль"));
-    QCOMPARE(m_pWindow->GetFromUnit(), QString("гигапаскаль"));
-
-    type("5");
-    QCOMPARE(result()->text(), QString("0"));
-    clickButton(toButton(2));   // re-reads the hidden "from" button too
-    QCOMPARE(m_pWindow->GetFromUnit(), QString("гигапаскаль"));
-    QCOMPARE(m_pWindow->GetToUnit(), QString("Беккерель"));
-    QCOMPARE(result()->text(), QString("0"));
-
-    clickButton(fromButton(1));
-    QVERIFY(!fromButton(5)->isChecked());
     QCOMPARE(m_pWindow->GetFromUnit(), QString("Кюри"));
-    QCOMPARE(result()->text(), QString("1.85185e+11"));
-}
+    QCOMPARE(m_pWindow->GetToUnit(), QString("Беккерель"));
+    QCOMPARE(input()->text(), QString("5"));
+    QCOMPARE(result()->text(), QString("1.85185e+11"));   // 5 / 2.7e-11
 
-void TestConverterWindow::hiddenButtonsAreRead()
-{
-    clickButton(fromButton(5));
-    clickButton(toButton(1));
-    QCOMPARE(m_pWindow->GetFromUnit(), QString("гигапаскаль"));
-
-    // Energy relabels the checked button; radioactivity then hides it with
-    // that new label, which no toggle has read yet.
-    chooseQuantity("Энергия");
-    QCOMPARE(fromButton(5)->text(), QString("ватт-час"));
-    chooseQuantity("Радиоактивность");
-    QVERIFY(!fromButton(5)->isVisible());
-    QVERIFY(fromButton(5)->isChecked());
-    QCOMPARE(m_pWindow->GetFromUnit(), QString("гигапаскаль"));
-
+    // A chosen unit that the quantity has stays chosen; the other is picked.
     clickButton(toButton(3));
-    QCOMPARE(m_pWindow->GetFromUnit(), QString("ватт-час"));
-    QCOMPARE(m_pWindow->GetToUnit(), QString("Резерфорд"));
+    chooseQuantity("Давление");
+    QCOMPARE(m_pWindow->GetFromUnit(), QString("атмосфера техническая"));
+    QCOMPARE(m_pWindow->GetToUnit(), QString("атмосфера физическая"));
+    chooseQuantity("Радиоактивность");
+    QCOMPARE(m_pWindow->GetFromUnit(), QString("Кюри"));
+    QCOMPARE(m_pWindow->GetToUnit(), QString("Беккерель"));
 }
 
 void TestConverterWindow::namesRememberedAcrossQuantities()
@@ -588,45 +584,75 @@ void TestConverterWindow::namesRememberedAcrossQuantities()
     chooseQuantity("Углы");
     QCOMPARE(fromButton(2)->text(), QString("Радиан"));
     QCOMPARE(toButton(1)->text(), QString("Градус"));
-    QVERIFY(fromButton(2)->isChecked());
-    QVERIFY(toButton(1)->isChecked());
+    // The remembered names are angle units too: their buttons are checked,
+    // and the kept input converts an angular minute to seconds.
+    QVERIFY(shownButton(true, "Минута")->isChecked());
+    QVERIFY(shownButton(false, "Секунда")->isChecked());
     QCOMPARE(m_pWindow->GetFromUnit(), QString("Минута"));
     QCOMPARE(m_pWindow->GetToUnit(), QString("Секунда"));
-    QCOMPARE(result()->text(), QString("0"));
-
-    // The remembered names are angle units too: angular minute to seconds.
-    type("1");
+    QCOMPARE(input()->text(), QString("1"));
     QCOMPARE(result()->text(), QString("59.9999"));
 
     // A toggle reads the buttons again: now radians to degrees.
-    clickButton(toButton(3));
+    clickButton(fromButton(2));
     clickButton(toButton(1));
     QCOMPARE(m_pWindow->GetFromUnit(), QString("Радиан"));
     QCOMPARE(m_pWindow->GetToUnit(), QString("Градус"));
     QCOMPARE(result()->text(), QString("57.3"));
 }
 
-void TestConverterWindow::quantityChangeResetsFields()
+void TestConverterWindow::quantityChangeKeepsInput()
 {
     chooseQuantity("Температура");
     chooseUnits("Цельсий", "Фаренгейт");
     type("100");
     QCOMPARE(result()->text(), QString("212"));
 
+    // The typed value stays and is converted between the picked units.
     chooseQuantity("Давление");
-    QCOMPARE(input()->text(), QString("0"));
-    QCOMPARE(result()->text(), QString("0"));
-    type("3");
+    QCOMPARE(input()->text(), QString("100"));
+    QCOMPARE(result()->text(), QString("96.7838"));   // 100 * 98066.1358 / 101325
 
-    // Back on temperatures with the same buttons checked: the input's reset
-    // to "0" converts (0 C is 32 F), but the result field is reset last.
     chooseQuantity("Температура");
     QVERIFY(fromButton(1)->isChecked());
     QVERIFY(toButton(2)->isChecked());
-    QCOMPARE(input()->text(), QString("0"));
-    QCOMPARE(result()->text(), QString("0"));
+    QCOMPARE(result()->text(), QString("212"));
     type("5");
     QCOMPARE(result()->text(), QString("41"));
+}
+
+void TestConverterWindow::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("large screen") << QSize(1920, 1080);
+    QTest::newRow("laptop less a taskbar") << QSize(1366, 728);
+    QTest::newRow("small laptop") << QSize(1280, 680);
+}
+
+void TestConverterWindow::windowFitsTheScreen()
+{
+    QFETCH(QSize, area);
+    m_pWindow->FitToArea(QRect(QPoint(0, 0), area));
+    chooseQuantity("Энергия");   // the most units: 28
+    QCoreApplication::processEvents();
+
+    const QSize form(845, 806);
+    if (area.width() > form.width() + 100 && area.height() > form.height() + 100)
+        QCOMPARE(m_pWindow->size(), form);   // the form's own size where it fits
+    QVERIFY(m_pWindow->width() <= area.width());
+    QVERIFY2(m_pWindow->height() <= area.height() - 32, qPrintable(QString("%1 %2").arg(m_pWindow->height()).arg(m_pWindow->minimumSizeHint().height())));   // and a title bar above it
+    // Every unit of the longest list lies inside the window.
+    int nShown = 0;
+    for (int n = 1; n <= 30; ++n) {
+        for (QRadioButton * pButton : { fromButton(n), toButton(n) }) {
+            if (!pButton->isVisible())
+                continue;
+            ++nShown;
+            const QRect rect(pButton->mapTo(m_pWindow.get(), QPoint(0, 0)), pButton->size());
+            QVERIFY2(m_pWindow->rect().contains(rect), qPrintable(pButton->text()));
+        }
+    }
+    QCOMPARE(nShown, 2 * 28);
 }
 
 void TestConverterWindow::resultFieldNotEditable()
