@@ -5,7 +5,8 @@
 #include "HostRegistry.h"
 #include "HostWindow.h"
 
-#include "Common/OstrelCommonDatabaseManager.h"
+#include "Common/Connection.h"
+#include "Library/OstrelCommonDatabaseManager.h"
 
 #include <QApplication>
 

@@ -1,4 +1,5 @@
-#include "Common/OstrelCommonDatabaseManager.h"
+#include "Common/Connection.h"
+#include "Library/OstrelCommonDatabaseManager.h"
 #include "DialogAnswerer.h"
 
 #include <QDir>

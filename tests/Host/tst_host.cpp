@@ -2,7 +2,8 @@
 #include "HostWindow.h"
 #include "WidgetDriver.h"
 
-#include "Common/OstrelCommonDatabaseManager.h"
+#include "Common/Connection.h"
+#include "Library/OstrelCommonDatabaseManager.h"
 #include "Coolants/CoolantDatabase.h"
 #include "Materials/MaterialDatabase.h"
 #include "DialogAnswerer.h"

@@ -3,7 +3,8 @@
 
 #include "FirstStart.h"
 
-#include "Common/OstrelCommonDatabaseManager.h"
+#include "Common/Connection.h"
+#include "Library/OstrelCommonDatabaseManager.h"
 #include "DialogAnswerer.h"
 #include "WidgetDriver.h"
 
