@@ -9,12 +9,18 @@
 // numbered by SQLite, varchar columns, one insert per row. A row that does
 // not fit its table (wrong number of fields, a number that is no number, an
 // item before any group) stops the build with the file and line.
+//
+// The four climate tables are kept as the climate database keeps them: no
+// SortID, every value a text formatted as the library formats it, country,
+// region and settlement rows told apart by their values and capitals.
 
 #include "KmsSketch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -309,6 +315,143 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
 bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
 {
     const QString sPath = QDir(sDataDir).filePath(QStringLiteral("kms.csv"));
+// --- climate tables ---
+
+enum EClimateKind
+{
+    eClimateNumber,     // a double, stored as "%1" with format 'g', precision -1
+    eClimateDuration,   // a whole number of days, stored in base 10
+    eClimateDirection   // one of the eight bearings, or empty
+};
+
+struct SClimateTable
+{
+    const char* pszFile;
+    const char* pszTable;
+    const char* pszCreate;
+    const char* pszInsert;
+    QList<QPair<const char*, EClimateKind>> lstValues;   // after Name, in column order
+};
+
+const QList<SClimateTable>& ClimateTables()
+{
+    static const QList<QPair<const char*, EClimateKind>> months = {
+        { "Jan", eClimateNumber }, { "Feb", eClimateNumber }, { "Mar", eClimateNumber },
+        { "Apr", eClimateNumber }, { "May", eClimateNumber }, { "Jun", eClimateNumber },
+        { "Jul", eClimateNumber }, { "Aug", eClimateNumber }, { "Sep", eClimateNumber },
+        { "Oct", eClimateNumber }, { "Nov", eClimateNumber }, { "Dec", eClimateNumber },
+        { "Year", eClimateNumber } };
+    static const char* const pszMonthsCreate =
+        "CREATE TABLE %1 (Name varchar(200), Jan varchar(60), Feb varchar(60), Mar varchar(60), "
+        "Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), Aug varchar(60), "
+        "Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60), Year varchar(60))";
+    static const char* const pszMonthsInsert =
+        "INSERT INTO %1 VALUES(:Name, :Jan, :Feb, :Mar, :Apr, :May, :Jun, :Jul, :Aug, "
+        ":Sep, :Oct, :Nov, :Dec, :Year)";
+    static const QList<SClimateTable> tables = {
+        { "climate_cold.csv", "TABLE1",
+          "CREATE TABLE %1 (Name varchar(200), MostColdDay_Supply98 varchar(60), MostColdDay_Supply92 varchar(60), "
+          "MostCold5Days_Supply98 varchar(60), MostCold5Days_Supply92 varchar(60), Supply94 varchar(60), "
+          "AbsoluteCold varchar(60), AverageDayTempAmplitude varchar(60), "
+          "AverageTempPairs_LessEqual0_uiDuration varchar(60), AverageTempPairs_LessEqual0_AverageTemp varchar(60), "
+          "AverageTempPairs_LessEqual8_uiDuration varchar(60), AverageTempPairs_LessEqual8_AverageTemp varchar(60), "
+          "AverageTempPairs_LessEqual10_uiDuration varchar(60), AverageTempPairs_LessEqual10_AverageTemp varchar(60), "
+          "AverageMostColdMonthHumidity varchar(60), AverageMostColdMonthHumidity15 varchar(60), "
+          "Precipitations varchar(60), WindDirection varchar(60), MaxAverageWindSpeed varchar(60), "
+          "AverageWindSpeed8 varchar(60), SnowFallTemperature varchar(60), SnowFallIntensity varchar(60), "
+          "SnowMoveIntensity varchar(60))",
+          "INSERT INTO %1 VALUES(:Name, :MostColdDay_Supply98, :MostColdDay_Supply92, "
+          ":MostCold5Days_Supply98, :MostCold5Days_Supply92, :Supply94, :AbsoluteCold, "
+          ":AverageDayTempAmplitude, :AverageTempPairs_LessEqual0_uiDuration, "
+          ":AverageTempPairs_LessEqual0_AverageTemp, :AverageTempPairs_LessEqual8_uiDuration, "
+          ":AverageTempPairs_LessEqual8_AverageTemp, :AverageTempPairs_LessEqual10_uiDuration, "
+          ":AverageTempPairs_LessEqual10_AverageTemp, :AverageMostColdMonthHumidity, "
+          ":AverageMostColdMonthHumidity15, :Precipitations, :WindDirection, "
+          ":MaxAverageWindSpeed, :AverageWindSpeed8, :SnowFallTemperature, :SnowFallIntensity, "
+          ":SnowMoveIntensity)",
+          { { "MostColdDay_Supply98", eClimateNumber }, { "MostColdDay_Supply92", eClimateNumber },
+            { "MostCold5Days_Supply98", eClimateNumber }, { "MostCold5Days_Supply92", eClimateNumber },
+            { "Supply94", eClimateNumber }, { "AbsoluteCold", eClimateNumber },
+            { "AverageDayTempAmplitude", eClimateNumber },
+            { "AverageTempPairs_LessEqual0_uiDuration", eClimateDuration },
+            { "AverageTempPairs_LessEqual0_AverageTemp", eClimateNumber },
+            { "AverageTempPairs_LessEqual8_uiDuration", eClimateDuration },
+            { "AverageTempPairs_LessEqual8_AverageTemp", eClimateNumber },
+            { "AverageTempPairs_LessEqual10_uiDuration", eClimateDuration },
+            { "AverageTempPairs_LessEqual10_AverageTemp", eClimateNumber },
+            { "AverageMostColdMonthHumidity", eClimateNumber }, { "AverageMostColdMonthHumidity15", eClimateNumber },
+            { "Precipitations", eClimateNumber }, { "WindDirection", eClimateDirection },
+            { "MaxAverageWindSpeed", eClimateNumber }, { "AverageWindSpeed8", eClimateNumber },
+            { "SnowFallTemperature", eClimateNumber }, { "SnowFallIntensity", eClimateNumber },
+            { "SnowMoveIntensity", eClimateNumber } } },
+        { "climate_warm.csv", "TABLE2",
+          "CREATE TABLE %1 (Name varchar(200), Pressure varchar(60), Temp95 varchar(60), Temp99 varchar(60), "
+          "MaxAverageTemp varchar(60), AbsoluteMaxTemp varchar(60), AverageDayTempAmplitude varchar(60), "
+          "AverageMostWarmMonthHumidity varchar(60), AverageMostWarmMonthHumidity15 varchar(60), "
+          "Precipitations varchar(60), PrecipitationsMax varchar(60), Direction varchar(60), "
+          "MinAverageWindSpeed varchar(60))",
+          "INSERT INTO %1 VALUES(:Name, :Pressure, :Temp95, :Temp99, :MaxAverageTemp, "
+          ":AbsoluteMaxTemp, :AverageDayTempAmplitude, :AverageMostWarmMonthHumidity, "
+          ":AverageMostWarmMonthHumidity15, :Precipitations, :PrecipitationsMax, :Direction, "
+          ":MinAverageWindSpeed)",
+          { { "Pressure", eClimateNumber }, { "Temp95", eClimateNumber }, { "Temp99", eClimateNumber },
+            { "MaxAverageTemp", eClimateNumber }, { "AbsoluteMaxTemp", eClimateNumber },
+            { "AverageDayTempAmplitude", eClimateNumber }, { "AverageMostWarmMonthHumidity", eClimateNumber },
+            { "AverageMostWarmMonthHumidity15", eClimateNumber }, { "Precipitations", eClimateNumber },
+            { "PrecipitationsMax", eClimateNumber }, { "Direction", eClimateDirection },
+            { "MinAverageWindSpeed", eClimateNumber } } },
+        { "climate_temperature.csv", "TABLE3", pszMonthsCreate, pszMonthsInsert, months },
+        { "climate_pressure.csv", "TABLE5", pszMonthsCreate, pszMonthsInsert, months },
+    };
+    return tables;
+}
+
+bool IsWindDirection(const QString& sText)
+{
+    static const QStringList lstDirections = {
+        QStringLiteral("С"), QStringLiteral("СВ"), QStringLiteral("В"), QStringLiteral("ЮВ"),
+        QStringLiteral("Ю"), QStringLiteral("ЮЗ"), QStringLiteral("З"), QStringLiteral("СЗ") };
+    return lstDirections.contains(sText);
+}
+
+// The text the climate database stores for a field, or false for a field
+// that does not fit its kind. An empty field stays an empty text.
+bool ClimateText(const QString& sField, EClimateKind kind, QString& sText)
+{
+    sText.clear();
+    if (sField.isEmpty())
+        return true;
+    switch (kind) {
+    case eClimateNumber:
+        if (!IsPlainNumber(sField))
+            return false;
+        sText = QStringLiteral("%1").arg(sField.toDouble(), 0, 'g', -1);
+        return true;
+    case eClimateDuration: {
+        bool bOk = false;
+        const uint uiDays = sField.toUInt(&bOk);
+        if (!bOk || sField.startsWith(QLatin1Char('+')))
+            return false;
+        sText = QStringLiteral("%1").arg(uiDays, 0, 10);
+        return true;
+    }
+    case eClimateDirection:
+        sText = sField;
+        return IsWindDirection(sField);
+    }
+    return false;
+}
+
+// Writes one climate table from its file. Rows: a country (the name alone,
+// in capitals), a region (the name alone, with small letters), or a
+// settlement of the last region (the name and at least one value besides
+// the wind direction, which the reader does not count). The settlements'
+// paths go to setSettlements; with pSettlementsOfFirst given, every
+// settlement must be one of those.
+bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSqlDatabase& db,
+                       QSet<QString>& setSettlements, const QSet<QString>* pSettlementsOfFirst)
+{
+    const QString sPath = QDir(sDataDir).filePath(QLatin1String(table.pszFile));
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
@@ -339,6 +482,21 @@ bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
     bool bHeader = true;
     int nLastKind = -1;
     int nRows = 0;
+    QStringList lstExpected(QStringLiteral("Name"));
+    for (const auto& value : table.lstValues)
+        lstExpected.append(QLatin1String(value.first));
+
+    const QString sTable = QLatin1String(table.pszTable);
+    QSqlQuery query(db);
+    if (!query.exec(QLatin1String(table.pszCreate).arg(sTable)))
+        return Fail(QStringLiteral("%1: %2").arg(sTable, query.lastError().text()));
+    if (!query.prepare(QLatin1String(table.pszInsert).arg(sTable)))
+        return Fail(QStringLiteral("%1: %2").arg(sTable, query.lastError().text()));
+
+    QString sCountry;
+    QString sRegion;
+    bool bHeader = true;
+    int nSettlements = 0;
     for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
         QString sLine = lstLines.at(nLine);
         if (sLine.endsWith(QLatin1Char('\r')))
@@ -415,6 +573,80 @@ bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
     if (bHeader)
         return Fail(sPath + QStringLiteral(": no header line"));
     std::printf("KMS: %d rows\n", nRows);
+        if (lstFields.size() != lstExpected.size())
+            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected")
+                                     .arg(lstFields.size()).arg(lstExpected.size()));
+        const QString& sName = lstFields.at(0);
+        if (sName.isEmpty())
+            return Fail(sWhere + QStringLiteral(": a row needs a name"));
+
+        QStringList lstTexts;
+        bool bValues = false;       // a value the reader counts
+        bool bDirection = false;    // a wind direction alone
+        for (int i = 0; i < table.lstValues.size(); ++i) {
+            QString sText;
+            if (!ClimateText(lstFields.at(i + 1), table.lstValues.at(i).second, sText))
+                return Fail(sWhere + QStringLiteral(", %1: \"%2\" does not fit the column")
+                                         .arg(lstExpected.at(i + 1), lstFields.at(i + 1)));
+            if (!sText.isEmpty()) {
+                if (table.lstValues.at(i).second == eClimateDirection)
+                    bDirection = true;
+                else
+                    bValues = true;
+            }
+            lstTexts.append(sText);
+        }
+
+        if (!bValues) {
+            if (bDirection)
+                return Fail(sWhere + QStringLiteral(": a settlement needs a value besides the wind direction"));
+            if (sName != sName.toUpper()) {
+                if (sCountry.isEmpty())
+                    return Fail(sWhere + QStringLiteral(": a region before the first country"));
+                sRegion = sName;
+            } else {
+                sCountry = sName;
+                sRegion.clear();
+            }
+        } else {
+            if (sRegion.isEmpty())
+                return Fail(sWhere + QStringLiteral(": a settlement outside a region"));
+            const QString sSettlement = sCountry + QLatin1Char('/') + sRegion + QLatin1Char('/') + sName;
+            if (setSettlements.contains(sSettlement))
+                return Fail(sWhere + QStringLiteral(": the settlement is there twice"));
+            if (pSettlementsOfFirst && !pSettlementsOfFirst->contains(sSettlement))
+                return Fail(sWhere + QStringLiteral(": the settlement is not in %1").arg(QLatin1String(
+                                                          ClimateTables().first().pszFile)));
+            setSettlements.insert(sSettlement);
+            ++nSettlements;
+        }
+
+        // Every column gets a text: header rows the empty text, never NULL.
+        query.bindValue(QStringLiteral(":Name"), sName);
+        for (int i = 0; i < lstTexts.size(); ++i) {
+            const QString& sText = lstTexts.at(i);
+            query.bindValue(QLatin1Char(':') + lstExpected.at(i + 1),
+                            sText.isEmpty() ? QString(QLatin1String("")) : sText);
+        }
+        if (!query.exec())
+            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
+    }
+    if (bHeader)
+        return Fail(sPath + QStringLiteral(": no header line"));
+    std::printf("%s: %d settlements\n", table.pszTable, nSettlements);
+    return true;
+}
+
+bool WriteClimateTables(const QString& sDataDir, QSqlDatabase& db)
+{
+    QSet<QString> setFirst;
+    for (const SClimateTable& table : ClimateTables()) {
+        const bool bFirst = &table == &ClimateTables().first();
+        QSet<QString> setSettlements;
+        if (!WriteClimateTable(table, sDataDir, db, bFirst ? setFirst : setSettlements,
+                               bFirst ? nullptr : &setFirst))
+            return false;
+    }
     return true;
 }
 
@@ -437,6 +669,8 @@ bool MakeSample(const QString& sOutput, const QString& sDataDir)
             }
             if (bOk)
                 bOk = WriteKmsTable(sDataDir, db);
+            if (bOk)
+                bOk = WriteClimateTables(sDataDir, db);
             if (bOk)
                 bOk = db.commit() || Fail(db.lastError().text());
             else

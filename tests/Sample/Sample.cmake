@@ -16,6 +16,11 @@ if(TARGET tst_sample_consumers)
     add_dependencies(tst_sample_consumers ostrel_sample ostrel-make-sample)
 endif()
 
+if(TARGET tst_sample_climate)
+    target_compile_definitions(tst_sample_climate PRIVATE OSTREL_SAMPLE_FILE="${OSTREL_SAMPLE_FILE}")
+    add_dependencies(tst_sample_climate ostrel_sample)
+endif()
+
 if(TARGET tst_firststart)
     target_sources(tst_firststart PRIVATE
         ${PROJECT_SOURCE_DIR}/host/FirstStart.cpp ${PROJECT_SOURCE_DIR}/host/FirstStart.h)

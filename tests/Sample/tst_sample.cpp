@@ -160,7 +160,8 @@ void TestSample::cleanup()
 }
 
 // The tables as the databases write them: SortID first, varchar columns,
-// group rows with only the group column, item rows without it.
+// group rows with only the group column, item rows without it. The climate
+// tables (TABLE1 … TABLE5) have no SortID; tst_sample_climate checks them.
 void TestSample::tablesInStoredFormat()
 {
     QSqlQuery query;
@@ -168,13 +169,17 @@ void TestSample::tablesInStoredFormat()
     QStringList lstTables;
     while (query.next()) {
         lstTables.append(query.value(0).toString());
+        if (query.value(0).toString().startsWith(QStringLiteral("TABLE")))
+            continue;
         QVERIFY2(query.value(1).toString().contains(QStringLiteral("(SortID integer PRIMARY KEY, ")),
                  qPrintable(query.value(1).toString()));
     }
     QCOMPARE(lstTables, QStringList({ QStringLiteral("CONSUMERS"), QStringLiteral("COOLANTS"),
                                       QStringLiteral("DEVICES_DIN"), QStringLiteral("EMBRASURES"),
                                       QStringLiteral("KMS"), QStringLiteral("MATERIALS"),
-                                      QStringLiteral("PIPES") }));
+                                      QStringLiteral("PIPES"), QStringLiteral("TABLE1"),
+                                      QStringLiteral("TABLE2"), QStringLiteral("TABLE3"),
+                                      QStringLiteral("TABLE5") }));
 
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM COOLANTS WHERE Name IS NOT NULL "
                                       "AND (T IS NOT NULL OR C IS NOT NULL OR RO IS NOT NULL OR VZK IS NOT NULL)")));
