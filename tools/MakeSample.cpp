@@ -19,8 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPair>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -315,6 +313,115 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
 bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
 {
     const QString sPath = QDir(sDataDir).filePath(QStringLiteral("kms.csv"));
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
+    QString sContent = QString::fromUtf8(file.readAll());
+    if (sContent.startsWith(QChar(0xFEFF)))
+        sContent.remove(0, 1);
+    const QStringList lstLines = sContent.split(QLatin1Char('\n'));
+
+    enum { eCategory, eDevice, eMark, eSketch, eDup, eKms, eComment, eColumnCount };
+    const QStringList lstExpected = { QStringLiteral("CategoryName"), QStringLiteral("DevicesHeating"),
+                                      QStringLiteral("Number_Mark"), QStringLiteral("DevicesHeatingImage"),
+                                      QStringLiteral("DUP"), QStringLiteral("KMS"), QStringLiteral("Comment") };
+    // The columns each row kind fills, the first of them required.
+    const QList<QList<int>> lstKinds = { { eCategory }, { eDevice }, { eMark, eSketch },
+                                         { eDup, eKms, eComment } };
+    const QStringList lstInserts = {
+        QStringLiteral("INSERT INTO KMS (CategoryName) VALUES(:CategoryName)"),
+        QStringLiteral("INSERT INTO KMS (DevicesHeating) VALUES(:DevicesHeating)"),
+        QStringLiteral("INSERT INTO KMS (Number_Mark, DevicesHeatingImage) VALUES(:Number_Mark, :DevicesHeatingImage)"),
+        QStringLiteral("INSERT INTO KMS (DUP, KMS, Image, Comment) VALUES(:DUP, :KMS, :Image, :Comment)") };
+
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("CREATE TABLE KMS (SortID integer PRIMARY KEY, CategoryName varchar, "
+                                   "DevicesHeating varchar, Number_Mark varchar, DUP varchar, KMS varchar, "
+                                   "DevicesHeatingImage BLOB, Image BLOB, Comment varchar)")))
+        return Fail(QStringLiteral("KMS: ") + query.lastError().text());
+
+    bool bHeader = true;
+    int nLastKind = -1;
+    int nRows = 0;
+    for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
+        QString sLine = lstLines.at(nLine);
+        if (sLine.endsWith(QLatin1Char('\r')))
+            sLine.chop(1);
+        const QString sWhere = QStringLiteral("%1:%2").arg(sPath).arg(nLine + 1);
+        if (sLine.trimmed().isEmpty())
+            continue;
+        QStringList lstFields;
+        if (!SplitCsvLine(sLine, lstFields))
+            return Fail(sWhere + QStringLiteral(": unbalanced quotes"));
+        if (bHeader) {
+            if (lstFields != lstExpected)
+                return Fail(sWhere + QStringLiteral(": the header must be ") + lstExpected.join(QLatin1Char(',')));
+            bHeader = false;
+            continue;
+        }
+        if (lstFields.size() != eColumnCount)
+            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected").arg(lstFields.size()).arg(int(eColumnCount)));
+
+        // The kind is told by the first column filled; the row may fill no
+        // column of another kind, and each level needs the one above it.
+        int nKind = -1;
+        for (int k = 0; k < lstKinds.size() && nKind < 0; ++k) {
+            if (!lstFields.at(lstKinds.at(k).first()).isEmpty())
+                nKind = k;
+        }
+        if (nKind < 0)
+            return Fail(sWhere + QStringLiteral(": the row names no category, device, mark or bore"));
+        for (int i = 0; i < eColumnCount; ++i) {
+            if (!lstKinds.at(nKind).contains(i) && !lstFields.at(i).isEmpty())
+                return Fail(sWhere + QStringLiteral(", ") + lstExpected.at(i)
+                            + QStringLiteral(": not a column of a row that fills ") + lstExpected.at(lstKinds.at(nKind).first()));
+        }
+        if (nKind > nLastKind + 1)
+            return Fail(sWhere + QStringLiteral(": a %1 row without the row above it").arg(lstExpected.at(lstKinds.at(nKind).first())));
+        nLastKind = nKind;
+
+        if (!query.prepare(lstInserts.at(nKind)))
+            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
+        switch (nKind) {
+        case eCategory:
+            query.bindValue(QStringLiteral(":CategoryName"), lstFields.at(eCategory));
+            break;
+        case eDevice:
+            query.bindValue(QStringLiteral(":DevicesHeating"), lstFields.at(eDevice));
+            break;
+        case eMark: {
+            // Every mark of the sample has its sketch.
+            const QByteArray sketch = OstrelSample::KmsSketch(lstFields.at(eSketch));
+            if (sketch.isEmpty())
+                return Fail(sWhere + QStringLiteral(", DevicesHeatingImage: no sketch \"%1\"").arg(lstFields.at(eSketch)));
+            query.bindValue(QStringLiteral(":Number_Mark"), lstFields.at(eMark));
+            query.bindValue(QStringLiteral(":DevicesHeatingImage"), sketch);
+            break;
+        }
+        default: {
+            const QString& sKms = lstFields.at(eKms);
+            if (!IsPlainNumber(sKms))
+                return Fail(sWhere + QStringLiteral(", KMS: \"%1\" is not a number").arg(sKms));
+            // As the library writes a bore row: the coefficient as a
+            // floating-point value, no sketch of the row, the comment as text.
+            query.bindValue(QStringLiteral(":DUP"), lstFields.at(eDup));
+            query.bindValue(QStringLiteral(":KMS"), sKms.toDouble());
+            query.bindValue(QStringLiteral(":Image"), QByteArray());
+            query.bindValue(QStringLiteral(":Comment"),
+                            lstFields.at(eComment).isEmpty() ? QStringLiteral("") : lstFields.at(eComment));
+            break;
+        }
+        }
+        if (!query.exec())
+            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
+        ++nRows;
+    }
+    if (bHeader)
+        return Fail(sPath + QStringLiteral(": no header line"));
+    std::printf("KMS: %d rows\n", nRows);
+    return true;
+}
+
 // --- climate tables ---
 
 enum EClimateKind
@@ -460,28 +567,6 @@ bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSql
         sContent.remove(0, 1);
     const QStringList lstLines = sContent.split(QLatin1Char('\n'));
 
-    enum { eCategory, eDevice, eMark, eSketch, eDup, eKms, eComment, eColumnCount };
-    const QStringList lstExpected = { QStringLiteral("CategoryName"), QStringLiteral("DevicesHeating"),
-                                      QStringLiteral("Number_Mark"), QStringLiteral("DevicesHeatingImage"),
-                                      QStringLiteral("DUP"), QStringLiteral("KMS"), QStringLiteral("Comment") };
-    // The columns each row kind fills, the first of them required.
-    const QList<QList<int>> lstKinds = { { eCategory }, { eDevice }, { eMark, eSketch },
-                                         { eDup, eKms, eComment } };
-    const QStringList lstInserts = {
-        QStringLiteral("INSERT INTO KMS (CategoryName) VALUES(:CategoryName)"),
-        QStringLiteral("INSERT INTO KMS (DevicesHeating) VALUES(:DevicesHeating)"),
-        QStringLiteral("INSERT INTO KMS (Number_Mark, DevicesHeatingImage) VALUES(:Number_Mark, :DevicesHeatingImage)"),
-        QStringLiteral("INSERT INTO KMS (DUP, KMS, Image, Comment) VALUES(:DUP, :KMS, :Image, :Comment)") };
-
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE TABLE KMS (SortID integer PRIMARY KEY, CategoryName varchar, "
-                                   "DevicesHeating varchar, Number_Mark varchar, DUP varchar, KMS varchar, "
-                                   "DevicesHeatingImage BLOB, Image BLOB, Comment varchar)")))
-        return Fail(QStringLiteral("KMS: ") + query.lastError().text());
-
-    bool bHeader = true;
-    int nLastKind = -1;
-    int nRows = 0;
     QStringList lstExpected(QStringLiteral("Name"));
     for (const auto& value : table.lstValues)
         lstExpected.append(QLatin1String(value.first));
@@ -513,66 +598,6 @@ bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSql
             bHeader = false;
             continue;
         }
-        if (lstFields.size() != eColumnCount)
-            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected").arg(lstFields.size()).arg(int(eColumnCount)));
-
-        // The kind is told by the first column filled; the row may fill no
-        // column of another kind, and each level needs the one above it.
-        int nKind = -1;
-        for (int k = 0; k < lstKinds.size() && nKind < 0; ++k) {
-            if (!lstFields.at(lstKinds.at(k).first()).isEmpty())
-                nKind = k;
-        }
-        if (nKind < 0)
-            return Fail(sWhere + QStringLiteral(": the row names no category, device, mark or bore"));
-        for (int i = 0; i < eColumnCount; ++i) {
-            if (!lstKinds.at(nKind).contains(i) && !lstFields.at(i).isEmpty())
-                return Fail(sWhere + QStringLiteral(", ") + lstExpected.at(i)
-                            + QStringLiteral(": not a column of a row that fills ") + lstExpected.at(lstKinds.at(nKind).first()));
-        }
-        if (nKind > nLastKind + 1)
-            return Fail(sWhere + QStringLiteral(": a %1 row without the row above it").arg(lstExpected.at(lstKinds.at(nKind).first())));
-        nLastKind = nKind;
-
-        if (!query.prepare(lstInserts.at(nKind)))
-            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
-        switch (nKind) {
-        case eCategory:
-            query.bindValue(QStringLiteral(":CategoryName"), lstFields.at(eCategory));
-            break;
-        case eDevice:
-            query.bindValue(QStringLiteral(":DevicesHeating"), lstFields.at(eDevice));
-            break;
-        case eMark: {
-            // Every mark of the sample has its sketch.
-            const QByteArray sketch = OstrelSample::KmsSketch(lstFields.at(eSketch));
-            if (sketch.isEmpty())
-                return Fail(sWhere + QStringLiteral(", DevicesHeatingImage: no sketch \"%1\"").arg(lstFields.at(eSketch)));
-            query.bindValue(QStringLiteral(":Number_Mark"), lstFields.at(eMark));
-            query.bindValue(QStringLiteral(":DevicesHeatingImage"), sketch);
-            break;
-        }
-        default: {
-            const QString& sKms = lstFields.at(eKms);
-            if (!IsPlainNumber(sKms))
-                return Fail(sWhere + QStringLiteral(", KMS: \"%1\" is not a number").arg(sKms));
-            // As the library writes a bore row: the coefficient as a
-            // floating-point value, no sketch of the row, the comment as text.
-            query.bindValue(QStringLiteral(":DUP"), lstFields.at(eDup));
-            query.bindValue(QStringLiteral(":KMS"), sKms.toDouble());
-            query.bindValue(QStringLiteral(":Image"), QByteArray());
-            query.bindValue(QStringLiteral(":Comment"),
-                            lstFields.at(eComment).isEmpty() ? QStringLiteral("") : lstFields.at(eComment));
-            break;
-        }
-        }
-        if (!query.exec())
-            return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
-        ++nRows;
-    }
-    if (bHeader)
-        return Fail(sPath + QStringLiteral(": no header line"));
-    std::printf("KMS: %d rows\n", nRows);
         if (lstFields.size() != lstExpected.size())
             return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected")
                                      .arg(lstFields.size()).arg(lstExpected.size()));
@@ -668,9 +693,9 @@ bool MakeSample(const QString& sOutput, const QString& sDataDir)
                     bOk = WriteTable(table, sDataDir, db);
             }
             if (bOk)
-                bOk = WriteKmsTable(sDataDir, db);
-            if (bOk)
                 bOk = WriteClimateTables(sDataDir, db);
+            if (bOk)
+                bOk = WriteKmsTable(sDataDir, db);
             if (bOk)
                 bOk = db.commit() || Fail(db.lastError().text());
             else
