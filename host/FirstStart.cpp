@@ -39,8 +39,8 @@ EOutcome OfferSample(const QString& sDatabaseFile, const QString& sSampleFile, Q
     QMessageBox box(QMessageBox::Question, Title(),
                     QCoreApplication::translate("HostFirstStart",
                         "Файла базы данных ещё нет:\n%1\n\n"
-                        "Начать с примера справочных данных (трубы, вода, строительные материалы, "
-                        "приборы по DIN)?\n\n"
+                        "Начать с примера справочных данных (климат областных центров, трубы, "
+                        "вода, строительные материалы, местные сопротивления, приборы по DIN)?\n\n"
                         "«Да» — скопировать пример, «Нет» — начать с пустой базы.")
                         .arg(QDir::toNativeSeparators(sDatabaseFile)),
                     QMessageBox::Yes | QMessageBox::No, pParent);
