@@ -65,6 +65,8 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
     , m_regionIcon(TreeIcon(QStringLiteral("/Images/tree_region.png")))
     , m_settlementIcon(TreeIcon(QStringLiteral("/Images/tree_settlement.png")))
     , m_bShowingPage(false)
+    , m_bEditing(false)
+    , m_bModifiedAtEditStart(false)
 {
     setupUi(this);
 
@@ -222,9 +224,9 @@ void CClimateDatabaseViewer::SetData(const TCountries& vCountries)
 {
     m_vCountries = vCountries;
     m_bModified = false;
-    SetCurrentPath(QStringList());
+    m_bEditing = false;
+    // The settlement shown last stays current while the copy has it.
     FillTree(m_vCountries);
-    RefreshPage();
 }
 
 void CClimateDatabaseViewer::ShowActionsFor(EItemKind eKind)
@@ -362,11 +364,20 @@ void CClimateDatabaseViewer::ExchangePageData(EExchange eDirection, int nPage)
 {
     if (eDirection == eFromPage) {
         // Filling a page changes its fields: that is no edit.
-        if (!m_bShowingPage)
-            StorePage(nPage, true);
+        if (m_bShowingPage)
+            return;
+        if (!m_bEditing) {
+            if (const CSettlement* pSettlement = CurrentSettlement()) {
+                m_editStart = *pSettlement;
+                m_bModifiedAtEditStart = m_bModified;
+                m_bEditing = true;
+            }
+        }
+        StorePage(nPage, true);
         return;
     }
 
+    m_bEditing = false;
     const CSettlement* pSettlement = CurrentSettlement();
     m_bShowingPage = true;
     switch (nPage) {
@@ -390,6 +401,28 @@ void CClimateDatabaseViewer::ExchangePageData(EExchange eDirection, int nPage)
     m_bShowingPage = false;
     // The settlement holds what the page shows (six significant digits).
     StorePage(nPage, false);
+}
+
+void CClimateDatabaseViewer::FinishFieldEdit(int nPage, bool bTaken)
+{
+    CSettlement* pSettlement = CurrentSettlement();
+    if (!bTaken && m_bEditing && pSettlement) {
+        switch (nPage) {
+        case eColdSeasonPage: pSettlement->SetColdSeasonParams(m_editStart.GetColdSeasonParams()); break;
+        case eWarmSeasonPage: pSettlement->SetWarmSeasonParams(m_editStart.GetWarmSeasonParams()); break;
+        case eTemperaturePage:
+            pSettlement->SetAverageMonthYearTemperature(m_editStart.GetAverageMonthYearTemperature());
+            break;
+        case ePressurePage:
+            pSettlement->SetAverageMonthYearPartialPressure(m_editStart.GetAverageMonthYearPartialPressure());
+            break;
+        default: break;
+        }
+        m_bModified = m_bModifiedAtEditStart;
+    }
+    m_bEditing = false;
+    if (!bTaken)
+        ExchangePageData(eToPage, nPage);
 }
 
 void CClimateDatabaseViewer::StorePage(int nPage, bool bUserEdit)

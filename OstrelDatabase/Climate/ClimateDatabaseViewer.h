@@ -52,8 +52,8 @@ public:
                            const QString& sPressureTable, QWidget* pParent = nullptr);
     ~CClimateDatabaseViewer() override;
 
-    // Takes a copy of the database's countries to work on and shows it:
-    // nothing is changed yet, no settlement is current.
+    // Takes a copy of the database's countries to work on and shows it;
+    // nothing is changed yet.
     void SetData(const TCountries& vCountries);
     // The working copy.
     const TCountries& GetData() const { return m_vCountries; }
@@ -66,6 +66,11 @@ public:
     // without a current settlement), or stores what the page shows into
     // the current settlement.
     void ExchangePageData(EExchange eDirection, int nPage);
+    // The user has left a field of page nPage. bTaken false: its text was
+    // no number, so the values the page's set held before the field was
+    // edited come back (a text such as "12abc" has stored 12 on its way),
+    // and the page shows them.
+    void FinishFieldEdit(int nPage, bool bTaken);
 
     // The settlement the pages show and edit; null when none.
     CSettlement* CurrentSettlement();
@@ -173,6 +178,11 @@ private:
     QIcon m_regionIcon;
     QIcon m_settlementIcon;
     bool m_bShowingPage;   // a page is being filled: its changes are not the user's
+    // The current settlement as it was before the field being edited was
+    // changed, and whether the copy had changed by then.
+    bool m_bEditing;
+    CSettlement m_editStart;
+    bool m_bModifiedAtEditStart;
 };
 
 } // namespace OstrelClimateDatabase

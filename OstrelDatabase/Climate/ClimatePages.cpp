@@ -116,7 +116,7 @@ void CClimatePage::SetFields(const QList<SField>& lstFields, const QList<QWidget
             connect(pEdit, &QLineEdit::editingFinished, this, &CClimatePage::OnEditingFinished);
         } else if (QComboBox* pCombo = qobject_cast<QComboBox*>(field.pField)) {
             FillDirections(pCombo);
-            connect(pCombo, &QComboBox::currentTextChanged, this, &CClimatePage::OnTextChanged);
+            connect(pCombo, &QComboBox::currentTextChanged, this, &CClimatePage::OnDirectionChanged);
         }
     }
 }
@@ -127,13 +127,26 @@ void CClimatePage::OnTextChanged(const QString&)
         m_pViewer->ExchangePageData(CClimateDatabaseViewer::eFromPage, m_nPageIndex);
 }
 
+void CClimatePage::OnDirectionChanged(const QString&)
+{
+    // A direction picked from the list is taken at once.
+    if (!m_pViewer)
+        return;
+    m_pViewer->ExchangePageData(CClimateDatabaseViewer::eFromPage, m_nPageIndex);
+    m_pViewer->FinishFieldEdit(m_nPageIndex, true);
+}
+
 void CClimatePage::OnEditingFinished()
 {
     QLineEdit* pField = qobject_cast<QLineEdit*>(sender());
     // The message takes the focus from the field, which ends its editing
     // once more: that is no second refusal.
-    if (!pField || m_bRefusing || OstrelCommonDatabase::ParseTypedNumber(pField->text()))
+    if (!pField || m_bRefusing || !m_pViewer)
         return;
+    if (OstrelCommonDatabase::ParseTypedNumber(pField->text())) {
+        m_pViewer->FinishFieldEdit(m_nPageIndex, true);
+        return;
+    }
     m_bRefusing = true;
     const QLabel* pLabel = nullptr;
     for (QLabel* pCandidate : findChildren<QLabel*>()) {
@@ -141,9 +154,8 @@ void CClimatePage::OnEditingFinished()
             pLabel = pCandidate;
     }
     OstrelCommonDatabase::RefuseTypedText(this, FieldName(pLabel), pField->text());
-    // The value was not taken: the field shows the value held.
-    if (m_pViewer)
-        m_pViewer->ExchangePageData(CClimateDatabaseViewer::eToPage, m_nPageIndex);
+    // The value was not taken: the field shows the value held before.
+    m_pViewer->FinishFieldEdit(m_nPageIndex, false);
     m_bRefusing = false;
 }
 

@@ -44,6 +44,7 @@ public:
 
 private Q_SLOTS:
     void OnTextChanged(const QString& sText);
+    void OnDirectionChanged(const QString& sText);
     void OnEditingFinished();
 
 protected:
