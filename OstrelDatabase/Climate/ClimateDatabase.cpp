@@ -67,7 +67,6 @@ void CClimateDatabase::ShowContent()
     // The viewer works on a copy: what it does not save is dropped.
     m_pViewer->SetData(m_vCountries);
     m_pViewer->exec();
-    m_pViewer->SetData(TCountries());
 }
 
 bool CClimateDatabase::SaveDataToDataBase() const
