@@ -36,10 +36,11 @@ public:
     // Writes the countries to the four tables in one transaction. False when
     // nothing was written: while a failed read stands (the records are not
     // what is stored), or when a statement failed (the tables are then as
-    // they were); LastStorageError() says why.
-    bool SaveDataToDataBase() const;
+    // they were); LastStorageError() says why. The host does not save this
+    // database itself: its viewer does, so these are not exported.
+    Q_DECL_HIDDEN bool SaveDataToDataBase() const;
     // The same for the viewer's copy; once written, it becomes the countries.
-    bool SaveCountries(const TCountries& vCountries);
+    Q_DECL_HIDDEN bool SaveCountries(const TCountries& vCountries);
 
     const TCountries& GetCountries() const;
     CCountry* FindCountry(const QString& sName);
@@ -63,7 +64,7 @@ public:
     CClimateDatabaseViewer* Viewer() const { return m_pViewer; }
 
 private:
-    bool SaveData(const TCountries& vCountries) const;
+    Q_DECL_HIDDEN bool SaveData(const TCountries& vCountries) const;
 
     CClimateDatabase(const CClimateDatabase&) = delete;
     CClimateDatabase& operator=(const CClimateDatabase&) = delete;
