@@ -14,6 +14,8 @@
 
 #include "Common/TableStorage.h"
 
+#include <QList>
+
 namespace OstrelFuzz
 {
 
@@ -27,11 +29,21 @@ enum ESnapshot
     eRead     // as read back after a save, in the form compared with eSaved
 };
 
-template <class TDatabase, class FSnapshot, class FCheckNumbers>
-void CheckLoader(TDatabase& database, FuzzedDataProvider& data, const QString& sTable,
-                 const QStringList& lstColumns, FSnapshot snapshot, FCheckNumbers checkNumbers)
+// A table and its columns.
+struct STable
 {
-    BuildTable(data, sTable, lstColumns);
+    QString sName;
+    QStringList lstColumns;
+};
+
+// The same for a database spread over several tables, each built from the
+// input in turn.
+template <class TDatabase, class FSnapshot, class FCheckNumbers>
+void CheckLoaderTables(TDatabase& database, FuzzedDataProvider& data, const QList<STable>& lstTables,
+                       FSnapshot snapshot, FCheckNumbers checkNumbers)
+{
+    for (const STable& table : lstTables)
+        BuildTable(data, table.sName, table.lstColumns);
 
     database.LoadData();
     checkNumbers(database);
@@ -47,6 +59,13 @@ void CheckLoader(TDatabase& database, FuzzedDataProvider& data, const QString& s
         checkNumbers(database);
         RequireEqual("write-then-read gives back the records", lstSaved, snapshot(database, eRead));
     }
+}
+
+template <class TDatabase, class FSnapshot, class FCheckNumbers>
+void CheckLoader(TDatabase& database, FuzzedDataProvider& data, const QString& sTable,
+                 const QStringList& lstColumns, FSnapshot snapshot, FCheckNumbers checkNumbers)
+{
+    CheckLoaderTables(database, data, { STable { sTable, lstColumns } }, snapshot, checkNumbers);
 }
 
 } // namespace OstrelFuzz

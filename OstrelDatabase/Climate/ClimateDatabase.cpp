@@ -40,9 +40,9 @@ const QString& CClimateDatabase::GetName() const
 
 void CClimateDatabase::LoadData()
 {
-    // Read into a copy: only a complete read of all four tables replaces the
-    // records.
-    TCountries vCountries = m_vCountries;
+    // A read replaces what is in memory, but only a complete read of all
+    // four tables does: a failed one leaves the records as they were.
+    TCountries vCountries;
     if (ReadClimateTables(vCountries, m_sColdSeasonTable, m_sWarmSeasonTable, m_sTemperatureTable,
                           m_sPressureTable, m_loadState))
         m_vCountries = std::move(vCountries);
@@ -64,8 +64,31 @@ void CClimateDatabase::ShowContent()
             return;
         }
     }
-    m_pViewer->FillTree(m_vCountries);
+    // The viewer works on a copy: what it does not save is dropped.
+    m_pViewer->SetData(m_vCountries);
     m_pViewer->exec();
+}
+
+bool CClimateDatabase::SaveDataToDataBase() const
+{
+    return SaveData(m_vCountries);
+}
+
+bool CClimateDatabase::SaveData(const TCountries& vCountries) const
+{
+    // Records from an incomplete read would wipe the rows that were not read.
+    if (!m_loadState.AllowsSave())
+        return false;
+    return WriteClimateTables(vCountries, m_sColdSeasonTable, m_sWarmSeasonTable, m_sTemperatureTable,
+                              m_sPressureTable, nullptr);
+}
+
+bool CClimateDatabase::SaveCountries(const TCountries& vCountries)
+{
+    if (!SaveData(vCountries))
+        return false;
+    m_vCountries = vCountries;
+    return true;
 }
 
 const TCountries& CClimateDatabase::GetCountries() const

@@ -17,23 +17,30 @@ class CClimateDatabaseViewer;
 // settlement is spread over four tables, one per parameter set, all four
 // with the same sequence of country, region and settlement rows:
 // "TABLE1" cold season, "TABLE2" warm season, "TABLE3" mean temperatures,
-// "TABLE5" mean partial pressures. The records are edited in place by the
-// database's viewer, which also writes the tables.
+// "TABLE5" mean partial pressures. The database's viewer edits a copy of
+// the records and saves it through the database.
 class OSTREL_EXPORT CClimateDatabase : public OstrelInterfaces::IOstrelCommonDatabase
 {
 public:
     CClimateDatabase();
     ~CClimateDatabase() override;
 
-    // Reads the four tables into the countries: countries, regions and
-    // settlements are found by name and their sets overwritten table by
-    // table; what the tables do not name stays. When a table cannot be
-    // read, the countries are left as they were.
+    // Reads the four tables; a complete read replaces the countries. When a
+    // table cannot be read, the countries are left as they were.
     void LoadData() override;
     int GetType() const override;
     const QString& GetName() const override;
-    // Opens the viewer on the countries, modally.
+    // Opens the viewer, modally, on a copy of the countries.
     void ShowContent() override;
+
+    // Writes the countries to the four tables in one transaction. False when
+    // nothing was written: while a failed read stands (the records are not
+    // what is stored), or when a statement failed (the tables are then as
+    // they were); LastStorageError() says why. The host does not save this
+    // database itself: its viewer does, so these are not exported.
+    Q_DECL_HIDDEN bool SaveDataToDataBase() const;
+    // The same for the viewer's copy; once written, it becomes the countries.
+    Q_DECL_HIDDEN bool SaveCountries(const TCountries& vCountries);
 
     const TCountries& GetCountries() const;
     CCountry* FindCountry(const QString& sName);
@@ -57,6 +64,8 @@ public:
     CClimateDatabaseViewer* Viewer() const { return m_pViewer; }
 
 private:
+    Q_DECL_HIDDEN bool SaveData(const TCountries& vCountries) const;
+
     CClimateDatabase(const CClimateDatabase&) = delete;
     CClimateDatabase& operator=(const CClimateDatabase&) = delete;
 

@@ -3,6 +3,7 @@
 #include "ClimateDatabase.h"
 #include "ClimatePages.h"
 #include "ClimateStorage.h"
+#include "Common/RecordTools.h"
 #include "Common/RedactorDialog.h"
 #include "Common/TableStorage.h"
 
@@ -64,6 +65,8 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
     , m_regionIcon(TreeIcon(QStringLiteral("/Images/tree_region.png")))
     , m_settlementIcon(TreeIcon(QStringLiteral("/Images/tree_settlement.png")))
     , m_bShowingPage(false)
+    , m_bEditing(false)
+    , m_bModifiedAtEditStart(false)
 {
     setupUi(this);
 
@@ -217,6 +220,15 @@ void CClimateDatabaseViewer::FillTree(const TCountries& vCountries)
     }
 }
 
+void CClimateDatabaseViewer::SetData(const TCountries& vCountries)
+{
+    m_vCountries = vCountries;
+    m_bModified = false;
+    m_bEditing = false;
+    // The settlement shown last stays current while the copy has it.
+    FillTree(m_vCountries);
+}
+
 void CClimateDatabaseViewer::ShowActionsFor(EItemKind eKind)
 {
     const QList<QAction*> lstActions = m_pTreeWidget->actions();
@@ -284,7 +296,7 @@ void CClimateDatabaseViewer::OnClickTree(QTreeWidgetItem* pItem, int nColumn)
     case eSettlementItem: {
         const QStringList lstPath = { pItem->parent()->parent()->text(nColumn), pItem->parent()->text(nColumn),
                                       pItem->text(nColumn) };
-        const CCountry* pCountry = m_pDatabase->FindCountry(lstPath[0]);
+        const CCountry* pCountry = FindCountry(lstPath[0]);
         const CRegion* pRegion = pCountry ? pCountry->FindRegion(lstPath[1]) : nullptr;
         if (pRegion && pRegion->FindSettlement(lstPath[2])) {
             SetCurrentPath(lstPath);
@@ -311,11 +323,16 @@ void CClimateDatabaseViewer::SetCurrentPath(const QStringList& lstPath)
     m_lstCurrentSettlement = lstPath;
 }
 
-CSettlement* CClimateDatabaseViewer::CurrentSettlement() const
+CCountry* CClimateDatabaseViewer::FindCountry(const QString& sName)
 {
-    if (m_lstCurrentSettlement.size() != 3 || !m_pDatabase)
+    return OstrelCommonDatabase::FindPointerByName(m_vCountries, sName);
+}
+
+CSettlement* CClimateDatabaseViewer::CurrentSettlement()
+{
+    if (m_lstCurrentSettlement.size() != 3)
         return nullptr;
-    CCountry* pCountry = m_pDatabase->FindCountry(m_lstCurrentSettlement[0]);
+    CCountry* pCountry = FindCountry(m_lstCurrentSettlement[0]);
     CRegion* pRegion = pCountry ? pCountry->FindRegion(m_lstCurrentSettlement[1]) : nullptr;
     return pRegion ? pRegion->FindSettlement(m_lstCurrentSettlement[2]) : nullptr;
 }
@@ -347,11 +364,20 @@ void CClimateDatabaseViewer::ExchangePageData(EExchange eDirection, int nPage)
 {
     if (eDirection == eFromPage) {
         // Filling a page changes its fields: that is no edit.
-        if (!m_bShowingPage)
-            StorePage(nPage, true);
+        if (m_bShowingPage)
+            return;
+        if (!m_bEditing) {
+            if (const CSettlement* pSettlement = CurrentSettlement()) {
+                m_editStart = *pSettlement;
+                m_bModifiedAtEditStart = m_bModified;
+                m_bEditing = true;
+            }
+        }
+        StorePage(nPage, true);
         return;
     }
 
+    m_bEditing = false;
     const CSettlement* pSettlement = CurrentSettlement();
     m_bShowingPage = true;
     switch (nPage) {
@@ -377,6 +403,28 @@ void CClimateDatabaseViewer::ExchangePageData(EExchange eDirection, int nPage)
     StorePage(nPage, false);
 }
 
+void CClimateDatabaseViewer::FinishFieldEdit(int nPage, bool bTaken)
+{
+    CSettlement* pSettlement = CurrentSettlement();
+    if (!bTaken && m_bEditing && pSettlement) {
+        switch (nPage) {
+        case eColdSeasonPage: pSettlement->SetColdSeasonParams(m_editStart.GetColdSeasonParams()); break;
+        case eWarmSeasonPage: pSettlement->SetWarmSeasonParams(m_editStart.GetWarmSeasonParams()); break;
+        case eTemperaturePage:
+            pSettlement->SetAverageMonthYearTemperature(m_editStart.GetAverageMonthYearTemperature());
+            break;
+        case ePressurePage:
+            pSettlement->SetAverageMonthYearPartialPressure(m_editStart.GetAverageMonthYearPartialPressure());
+            break;
+        default: break;
+        }
+        m_bModified = m_bModifiedAtEditStart;
+    }
+    m_bEditing = false;
+    if (!bTaken)
+        ExchangePageData(eToPage, nPage);
+}
+
 void CClimateDatabaseViewer::StorePage(int nPage, bool bUserEdit)
 {
     CSettlement* pSettlement = CurrentSettlement();
@@ -385,25 +433,27 @@ void CClimateDatabaseViewer::StorePage(int nPage, bool bUserEdit)
     bool bChanged = false;
     switch (nPage) {
     case eColdSeasonPage: {
-        const TColdSeasonParams params = m_pColdSeasonPage->ReadValues();
+        const TColdSeasonParams params = m_pColdSeasonPage->ReadValues(pSettlement->GetColdSeasonParams());
         bChanged = !SameValues(params, pSettlement->GetColdSeasonParams());
         pSettlement->SetColdSeasonParams(params);
         break;
     }
     case eWarmSeasonPage: {
-        const TWarmSeasonParams params = m_pWarmSeasonPage->ReadValues();
+        const TWarmSeasonParams params = m_pWarmSeasonPage->ReadValues(pSettlement->GetWarmSeasonParams());
         bChanged = !SameValues(params, pSettlement->GetWarmSeasonParams());
         pSettlement->SetWarmSeasonParams(params);
         break;
     }
     case eTemperaturePage: {
-        const TAverageMonthYearTemperature params = m_pTemperaturePage->ReadValues();
+        const TAverageMonthYearTemperature params =
+            m_pTemperaturePage->ReadValues(pSettlement->GetAverageMonthYearTemperature());
         bChanged = !SameValues(params, pSettlement->GetAverageMonthYearTemperature());
         pSettlement->SetAverageMonthYearTemperature(params);
         break;
     }
     case ePressurePage: {
-        const TAverageMonthYearPartialPressure params = m_pPressurePage->ReadValues();
+        const TAverageMonthYearPartialPressure params =
+            m_pPressurePage->ReadValues(pSettlement->GetAverageMonthYearPartialPressure());
         bChanged = !SameValues(params, pSettlement->GetAverageMonthYearPartialPressure());
         pSettlement->SetAverageMonthYearPartialPressure(params);
         break;
@@ -456,11 +506,11 @@ void CClimateDatabaseViewer::OnAddCountry()
     QString sName;
     if (!AskName(sName, true))
         return;
-    if (m_pDatabase->FindCountry(sName)) {
+    if (FindCountry(sName)) {
         Critical(m_sCountryExists);
         return;
     }
-    m_pDatabase->InsertCountry(CCountry(sName));
+    m_vCountries.push_back(CCountry(sName));
     AddCountryItem(sName);
     m_bModified = true;
 }
@@ -473,7 +523,7 @@ void CClimateDatabaseViewer::OnAddRegion()
     QString sName;
     if (!AskName(sName, false) || RefusesRegionName(sName))
         return;
-    CCountry* pCountry = m_pDatabase->FindCountry(pItem->text(0));
+    CCountry* pCountry = FindCountry(pItem->text(0));
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -495,7 +545,7 @@ void CClimateDatabaseViewer::OnAddCity()
     QString sName;
     if (!AskName(sName, false))
         return;
-    CCountry* pCountry = m_pDatabase->FindCountry(ItemText(pItem->parent()));
+    CCountry* pCountry = FindCountry(ItemText(pItem->parent()));
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -523,19 +573,19 @@ void CClimateDatabaseViewer::OnModCountry()
     QString sName = sOldName;
     if (!AskName(sName, true))
         return;
-    if (m_pDatabase->FindCountry(sName)) {
+    if (FindCountry(sName)) {
         Critical(m_sCountryExists);
         return;
     }
-    const CCountry* pCountry = m_pDatabase->FindCountry(sOldName);
+    const CCountry* pCountry = FindCountry(sOldName);
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
     }
     CCountry renamed(*pCountry);
     renamed.SetName(sName);
-    m_pDatabase->DeleteCountry(CCountry(sOldName));
-    m_pDatabase->InsertCountry(renamed);
+    OstrelCommonDatabase::EraseByName(m_vCountries, sOldName);
+    m_vCountries.push_back(renamed);
     pItem->setText(0, sName);
     RenameInCurrentPath({ sOldName }, sName);
     m_bModified = true;
@@ -551,7 +601,7 @@ void CClimateDatabaseViewer::OnModRegion()
     if (!AskName(sName, false) || RefusesRegionName(sName))
         return;
     const QString sCountry = ItemText(pItem->parent());
-    CCountry* pCountry = m_pDatabase->FindCountry(sCountry);
+    CCountry* pCountry = FindCountry(sCountry);
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -585,7 +635,7 @@ void CClimateDatabaseViewer::OnModCity()
         return;
     const QString sCountry = ItemText(pItem->parent()->parent());
     const QString sRegion = ItemText(pItem->parent());
-    CCountry* pCountry = m_pDatabase->FindCountry(sCountry);
+    CCountry* pCountry = FindCountry(sCountry);
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -619,11 +669,11 @@ void CClimateDatabaseViewer::OnDelCountry()
     if (!pItem || !AskConfirmation(m_sDeleteCountry))
         return;
     const QString sName = pItem->text(0);
-    if (!m_pDatabase->FindCountry(sName)) {
+    if (!FindCountry(sName)) {
         Critical(m_sCountryNotFound);
         return;
     }
-    m_pDatabase->DeleteCountry(CCountry(sName));
+    OstrelCommonDatabase::EraseByName(m_vCountries, sName);
     delete pItem;
     ForgetCurrentIfUnder({ sName });
     m_bModified = true;
@@ -636,7 +686,7 @@ void CClimateDatabaseViewer::OnDelRegion()
         return;
     const QString sCountry = ItemText(pItem->parent());
     const QString sName = pItem->text(0);
-    CCountry* pCountry = m_pDatabase->FindCountry(sCountry);
+    CCountry* pCountry = FindCountry(sCountry);
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -659,7 +709,7 @@ void CClimateDatabaseViewer::OnDelCity()
     const QString sCountry = ItemText(pItem->parent()->parent());
     const QString sRegion = ItemText(pItem->parent());
     const QString sName = pItem->text(0);
-    CCountry* pCountry = m_pDatabase->FindCountry(sCountry);
+    CCountry* pCountry = FindCountry(sCountry);
     if (!pCountry) {
         Critical(m_sCountryNotFound);
         return;
@@ -685,18 +735,18 @@ bool CClimateDatabaseViewer::SaveChanges()
 {
     if (!m_pDatabase)
         return false;
-    if (!m_pDatabase->LoadState().AllowsSave()) {
-        // What is in memory did not come from a complete read: writing it
-        // would wipe the rows that could not be read.
-        Critical(QApplication::tr("Изменения не записаны: база климатологии не была полностью прочитана "
-                                  "из файла, и запись стёрла бы непрочитанные данные.\n%1")
-                     .arg(m_pDatabase->LoadState().Error()));
-        return false;
-    }
-    QString sError;
-    if (!WriteClimateTables(m_pDatabase->GetCountries(), m_sColdSeasonTable, m_sWarmSeasonTable,
-                            m_sTemperatureTable, m_sPressureTable, &sError)) {
-        Critical(QApplication::tr("Изменения не записаны, файл базы данных остался прежним.\n%1").arg(sError));
+    // The database refuses to write while a failed read stands; the copy
+    // stays as it is either way, so nothing is lost.
+    const bool bReadFailed = m_pDatabase->LoadState().Failed();
+    if (!m_pDatabase->SaveCountries(m_vCountries)) {
+        const QString sError = OstrelCommonDatabase::LastStorageError();
+        if (bReadFailed) {
+            Critical(QApplication::tr("Изменения не записаны: база климатологии не была полностью прочитана "
+                                      "из файла, и запись стёрла бы непрочитанные данные.\n%1")
+                         .arg(sError));
+        } else {
+            Critical(QApplication::tr("Изменения не записаны, файл базы данных остался прежним.\n%1").arg(sError));
+        }
         return false;
     }
     QMessageBox::information(this, m_sCaption, m_sSaved, QMessageBox::Ok);
@@ -709,18 +759,33 @@ void CClimateDatabaseViewer::OnSaveChangesBtn()
     SaveChanges();
 }
 
+bool CClimateDatabaseViewer::MayLeave()
+{
+    if (!m_bModified)
+        return true;
+    if (QMessageBox::question(this, m_sCaption, m_sSaveQuestion, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::No) {
+        // The copy is dropped: the database keeps what was last read or saved.
+        m_vCountries = m_pDatabase ? m_pDatabase->GetCountries() : TCountries();
+        m_bModified = false;
+        return true;
+    }
+    // Not written: the window stays open, so that nothing is lost unnoticed.
+    return SaveChanges();
+}
+
+void CClimateDatabaseViewer::done(int nResult)
+{
+    // «Выйти», Escape and the window's close button all end here.
+    if (!MayLeave())
+        return;
+    QDialog::done(nResult);
+}
+
 void CClimateDatabaseViewer::closeEvent(QCloseEvent* pEvent)
 {
-    if (m_bModified
-        && QMessageBox::question(this, m_sCaption, m_sSaveQuestion, QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::No
-        && !SaveChanges()) {
-        // Not written: the window stays open, so that nothing is lost
-        // unnoticed.
-        pEvent->ignore();
-        return;
-    }
-    pEvent->accept();
+    // Closing is rejecting: the question is asked once, in done().
+    QDialog::closeEvent(pEvent);
 }
 
 } // namespace OstrelClimateDatabase

@@ -25,8 +25,10 @@ class CPressureDialog;
 // The window of the climate database: the tree of countries, regions and
 // settlements on the left, whose context menu adds, renames and deletes
 // them; the four parameter pages of the clicked settlement on the right;
-// a button that writes the whole database to its tables. It works on the
-// database's own records, not on a copy.
+// a button that saves the whole database through it. It works on a copy of
+// the database's records: what is not saved is dropped. Every way out
+// («Выйти», Escape, the window's close button) asks first when the copy
+// was changed.
 class CClimateDatabaseViewer : public QDialog, private Ui_CClimateFormDialog
 {
     Q_OBJECT
@@ -50,6 +52,12 @@ public:
                            const QString& sPressureTable, QWidget* pParent = nullptr);
     ~CClimateDatabaseViewer() override;
 
+    // Takes a copy of the database's countries to work on and shows it;
+    // nothing is changed yet.
+    void SetData(const TCountries& vCountries);
+    // The working copy.
+    const TCountries& GetData() const { return m_vCountries; }
+
     // Rebuilds the tree from the countries; the first country becomes the
     // current item.
     void FillTree(const TCountries& vCountries);
@@ -58,9 +66,14 @@ public:
     // without a current settlement), or stores what the page shows into
     // the current settlement.
     void ExchangePageData(EExchange eDirection, int nPage);
+    // The user has left a field of page nPage. bTaken false: its text was
+    // no number, so the values the page's set held before the field was
+    // edited come back (a text such as "12abc" has stored 12 on its way),
+    // and the page shows them.
+    void FinishFieldEdit(int nPage, bool bTaken);
 
     // The settlement the pages show and edit; null when none.
-    CSettlement* CurrentSettlement() const;
+    CSettlement* CurrentSettlement();
     bool IsModified() const { return m_bModified; }
 
 private Q_SLOTS:
@@ -82,6 +95,7 @@ private Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void done(int nResult) override;
 
 private:
     enum EItemKind
@@ -117,9 +131,13 @@ private:
     void RefreshPage();
     void StorePage(int nPage, bool bUserEdit);
 
-    // Writes the four tables; false (after telling the user) when nothing
-    // was written.
+    // Saves the copy through the database; false (after telling the user)
+    // when nothing was written.
     bool SaveChanges();
+    // When the copy was changed: asks whether to save it; «Нет» drops it.
+    // False when the window must stay open (the save failed).
+    bool MayLeave();
+    CCountry* FindCountry(const QString& sName);
 
     QString m_sColdSeasonTable;
     QString m_sWarmSeasonTable;
@@ -143,6 +161,7 @@ private:
     CPressureDialog* m_pPressurePage;
     CColdSeasonDialog* m_pColdSeasonPage;
     CClimateDatabase* m_pDatabase;
+    TCountries m_vCountries;   // the working copy
     QStringList m_lstCurrentSettlement;   // country, region, settlement; empty for none
     QAction* m_pSeparator;
     QAction* m_pAddCountry;
@@ -159,6 +178,11 @@ private:
     QIcon m_regionIcon;
     QIcon m_settlementIcon;
     bool m_bShowingPage;   // a page is being filled: its changes are not the user's
+    // The current settlement as it was before the field being edited was
+    // changed, and whether the copy had changed by then.
+    bool m_bEditing;
+    CSettlement m_editStart;
+    bool m_bModifiedAtEditStart;
 };
 
 } // namespace OstrelClimateDatabase

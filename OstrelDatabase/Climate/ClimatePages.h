@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QList>
 
+class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 
 namespace OstrelClimateDatabase
@@ -21,7 +23,10 @@ class CClimateDatabaseViewer;
 // The pages of the viewer's tabs, one per parameter set. Each shows the
 // set of the viewer's current settlement and hands every change of a field
 // to the viewer. Values are shown with six significant digits and read
-// back as the user typed them (a decimal comma allowed).
+// back as the user typed them (a decimal comma allowed). A field whose text
+// is not a number changes nothing; when the user leaves it, a message names
+// the field and the field shows the stored value again. Wind directions are
+// picked from a list of the eight directions and none.
 class CClimatePage : public QDialog
 {
     Q_OBJECT
@@ -31,16 +36,29 @@ public:
 
     // Tab index of the page.
     int PageIndex() const { return m_nPageIndex; }
-    // The fields in the order of the set's values.
-    const QList<QLineEdit*>& Fields() const { return m_lstFields; }
+    // The fields (text fields and direction lists) in the order of the
+    // set's values.
+    const QList<QWidget*>& Fields() const { return m_lstFields; }
+    // The text a field shows.
+    static QString FieldText(const QWidget* pField);
 
 private Q_SLOTS:
     void OnTextChanged(const QString& sText);
+    void OnDirectionChanged(const QString& sText);
+    void OnEditingFinished();
 
 protected:
+    // A field and the label beside it, which names it in messages.
+    struct SField
+    {
+        QLabel* pLabel;
+        QWidget* pField;
+    };
+
     CClimatePage(CClimateDatabaseViewer* pViewer, int nPageIndex);
-    // Called by each page once its form is set up: the fields in value order.
-    void SetFields(const QList<QLineEdit*>& lstFields);
+    // Called by each page once its form is set up: the fields in the order
+    // of connection, each given in the order of the set's values.
+    void SetFields(const QList<SField>& lstFields, const QList<QWidget*>& lstValueOrder);
     // Escape belongs to the viewer: a page is part of its window.
     void keyPressEvent(QKeyEvent* pEvent) override;
 
@@ -48,7 +66,8 @@ protected:
 
 private:
     int m_nPageIndex;
-    QList<QLineEdit*> m_lstFields;
+    QList<QWidget*> m_lstFields;
+    bool m_bRefusing;   // a refusal's message is open
 };
 
 class CColdSeasonDialog : public CClimatePage, private Ui_CColdSeasonDialog
@@ -60,7 +79,9 @@ public:
     ~CColdSeasonDialog() override;
 
     void ShowValues(const TColdSeasonParams& params);
-    TColdSeasonParams ReadValues() const;
+    // The values shown; a field that holds no number keeps its value of
+    // current.
+    TColdSeasonParams ReadValues(const TColdSeasonParams& current) const;
 };
 
 class CWarmSeasonDialog : public CClimatePage, private Ui_CWarmSeasonDialog
@@ -72,7 +93,7 @@ public:
     ~CWarmSeasonDialog() override;
 
     void ShowValues(const TWarmSeasonParams& params);
-    TWarmSeasonParams ReadValues() const;
+    TWarmSeasonParams ReadValues(const TWarmSeasonParams& current) const;
 };
 
 class CTemperatureDialog : public CClimatePage, private Ui_CTemperatureDialog
@@ -84,7 +105,7 @@ public:
     ~CTemperatureDialog() override;
 
     void ShowValues(const TAverageMonthYearTemperature& params);
-    TAverageMonthYearTemperature ReadValues() const;
+    TAverageMonthYearTemperature ReadValues(const TAverageMonthYearTemperature& current) const;
 };
 
 class CPressureDialog : public CClimatePage, private Ui_CPressureDialog
@@ -96,7 +117,7 @@ public:
     ~CPressureDialog() override;
 
     void ShowValues(const TAverageMonthYearPartialPressure& params);
-    TAverageMonthYearPartialPressure ReadValues() const;
+    TAverageMonthYearPartialPressure ReadValues(const TAverageMonthYearPartialPressure& current) const;
 };
 
 } // namespace OstrelClimateDatabase

@@ -3,6 +3,9 @@
 #include "Common/TableStorage.h"
 
 #include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace OstrelClimateDatabase
 {
@@ -366,12 +369,18 @@ QString MonthsCreate()
         "Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60), Year varchar(60))");
 }
 
+QString StandardInsert(const QString& sInsert, const QString& sGiven)
+{
+    return sGiven.isEmpty() ? sInsert : sGiven;
+}
+
 template <class TMonths>
-bool BindMonthsRow(CTableWriter& writer, const QString& sName, const TMonths& p, bool b)
+bool BindMonthsRow(CTableWriter& writer, const QString& sName, const TMonths& p, bool b, const QString& sInsert)
 {
     return writer.Insert(
-        QApplication::tr("INSERT INTO %1 VALUES(:Name, :Jan, :Feb, :Mar, :Apr, :May, :Jun, :Jul, :Aug, "
-                         ":Sep, :Oct, :Nov, :Dec, :Year)"),
+        StandardInsert(QApplication::tr("INSERT INTO %1 VALUES(:Name, :Jan, :Feb, :Mar, :Apr, :May, :Jun, :Jul, "
+                                        ":Aug, :Sep, :Oct, :Nov, :Dec, :Year)"),
+                       sInsert),
         { { "Name", Text(sName) }, { "Jan", Value(b, p.Jan) }, { "Feb", Value(b, p.Feb) }, { "Mar", Value(b, p.Mar) },
           { "Apr", Value(b, p.Apr) }, { "May", Value(b, p.May) }, { "Jun", Value(b, p.Jun) },
           { "Jul", Value(b, p.Jul) }, { "Aug", Value(b, p.Aug) }, { "Sep", Value(b, p.Sep) },
@@ -380,11 +389,12 @@ bool BindMonthsRow(CTableWriter& writer, const QString& sName, const TMonths& p,
 }
 } // namespace
 
-bool BindColdSeasonRow(CTableWriter& writer, const QString& sName, const TColdSeasonParams& p, bool b)
+bool BindColdSeasonRow(CTableWriter& writer, const QString& sName, const TColdSeasonParams& p, bool b,
+                       const QString& sInsert)
 {
     const TColdSeasonParams::TPeriods& pairs = p.AverageTempPairs;
     return writer.Insert(
-        QApplication::tr("INSERT INTO %1 VALUES(:Name, :MostColdDay_Supply98, :MostColdDay_Supply92, "
+        StandardInsert(QApplication::tr("INSERT INTO %1 VALUES(:Name, :MostColdDay_Supply98, :MostColdDay_Supply92, "
                          ":MostCold5Days_Supply98, :MostCold5Days_Supply92, :Supply94, :AbsoluteCold, "
                          ":AverageDayTempAmplitude, :AverageTempPairs_LessEqual0_uiDuration, "
                          ":AverageTempPairs_LessEqual0_AverageTemp, :AverageTempPairs_LessEqual8_uiDuration, "
@@ -392,7 +402,7 @@ bool BindColdSeasonRow(CTableWriter& writer, const QString& sName, const TColdSe
                          ":AverageTempPairs_LessEqual10_AverageTemp, :AverageMostColdMonthHumidity, "
                          ":AverageMostColdMonthHumidity15, :Precipitations, :WindDirection, "
                          ":MaxAverageWindSpeed, :AverageWindSpeed8, :SnowFallTemperature, :SnowFallIntensity, "
-                         ":SnowMoveIntensity)"),
+                         ":SnowMoveIntensity)"), sInsert),
         { { "Name", Text(sName) },
           { "MostColdDay_Supply98", Value(b, p.MostColdDay_Supply98) },
           { "MostColdDay_Supply92", Value(b, p.MostColdDay_Supply92) },
@@ -418,13 +428,14 @@ bool BindColdSeasonRow(CTableWriter& writer, const QString& sName, const TColdSe
           { "SnowMoveIntensity", Value(b, p.SnowMoveIntensity) } });
 }
 
-bool BindWarmSeasonRow(CTableWriter& writer, const QString& sName, const TWarmSeasonParams& p, bool b)
+bool BindWarmSeasonRow(CTableWriter& writer, const QString& sName, const TWarmSeasonParams& p, bool b,
+                       const QString& sInsert)
 {
     return writer.Insert(
-        QApplication::tr("INSERT INTO %1 VALUES(:Name, :Pressure, :Temp95, :Temp99, :MaxAverageTemp, "
+        StandardInsert(QApplication::tr("INSERT INTO %1 VALUES(:Name, :Pressure, :Temp95, :Temp99, :MaxAverageTemp, "
                          ":AbsoluteMaxTemp, :AverageDayTempAmplitude, :AverageMostWarmMonthHumidity, "
                          ":AverageMostWarmMonthHumidity15, :Precipitations, :PrecipitationsMax, :Direction, "
-                         ":MinAverageWindSpeed)"),
+                         ":MinAverageWindSpeed)"), sInsert),
         { { "Name", Text(sName) },
           { "Pressure", Value(b, p.Pressure) },
           { "Temp95", Value(b, p.Temp95) },
@@ -441,16 +452,52 @@ bool BindWarmSeasonRow(CTableWriter& writer, const QString& sName, const TWarmSe
 }
 
 bool BindTemperatureRow(CTableWriter& writer, const QString& sName, const TAverageMonthYearTemperature& p,
-                        bool bValues)
+                        bool bValues, const QString& sInsert)
 {
-    return BindMonthsRow(writer, sName, p, bValues);
+    return BindMonthsRow(writer, sName, p, bValues, sInsert);
 }
 
 bool BindPressureRow(CTableWriter& writer, const QString& sName, const TAverageMonthYearPartialPressure& p,
-                     bool bValues)
+                     bool bValues, const QString& sInsert)
 {
-    return BindMonthsRow(writer, sName, p, bValues);
+    return BindMonthsRow(writer, sName, p, bValues, sInsert);
 }
+
+namespace
+{
+// The insert for a table as it stands in the file. A table of the standard
+// columns in the standard order takes the standard statement (empty text
+// here). Any other table gets a statement that names the columns, so that
+// each value goes into its own column whatever the table's order, and
+// columns of its own are left empty; a standard column the table lacks is
+// added first (when that fails, the insert fails and the save with it).
+QString InsertFor(const QString& sTable, const QStringList& lstColumns)
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    const QSqlRecord record = db.record(sTable);
+    bool bStandard = record.count() == lstColumns.size();
+    for (int i = 0; bStandard && i < lstColumns.size(); ++i)
+        bStandard = record.fieldName(i).compare(lstColumns[i], Qt::CaseInsensitive) == 0;
+    if (bStandard)
+        return QString();
+    for (const QString& sColumn : lstColumns) {
+        if (record.indexOf(sColumn) < 0) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" varchar(%3)")
+                           .arg(sTable, sColumn, sColumn == QLatin1String("Name") ? QStringLiteral("200")
+                                                                                   : QStringLiteral("60")));
+        }
+    }
+    QStringList lstNames;
+    QStringList lstPlaceholders;
+    for (const QString& sColumn : lstColumns) {
+        lstNames.append(QLatin1Char('"') + sColumn + QLatin1Char('"'));
+        lstPlaceholders.append(QLatin1Char(':') + sColumn);
+    }
+    return QStringLiteral("INSERT INTO %1 (") + lstNames.join(QStringLiteral(", ")) + QStringLiteral(") VALUES(")
+        + lstPlaceholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+} // namespace
 
 bool WriteClimateTables(const TCountries& vCountries, const QString& sColdSeasonTable,
                         const QString& sWarmSeasonTable, const QString& sTemperatureTable,
@@ -464,6 +511,10 @@ bool WriteClimateTables(const TCountries& vCountries, const QString& sColdSeason
     CTableWriter temperature(transaction, sTemperatureTable, MonthsCreate(),
                              CTableWriter::eEmptyAndCreateIfMissing);
     CTableWriter pressure(transaction, sPressureTable, MonthsCreate(), CTableWriter::eEmptyAndCreateIfMissing);
+    const QString sColdSeasonInsert = InsertFor(sColdSeasonTable, ColumnList(kColdSeasonColumns));
+    const QString sWarmSeasonInsert = InsertFor(sWarmSeasonTable, ColumnList(kWarmSeasonColumns));
+    const QString sTemperatureInsert = InsertFor(sTemperatureTable, ColumnList(kMonthColumns));
+    const QString sPressureInsert = InsertFor(sPressureTable, ColumnList(kMonthColumns));
 
     // Header rows carry empty texts; the sets given with them are not written.
     const TColdSeasonParams noColdSeason;
@@ -472,10 +523,10 @@ bool WriteClimateTables(const TCountries& vCountries, const QString& sColdSeason
     const TAverageMonthYearPartialPressure noPressure;
     bool bOk = true;
     auto header = [&](const QString& sName) {
-        bOk = bOk && BindColdSeasonRow(coldSeason, sName, noColdSeason, false)
-            && BindWarmSeasonRow(warmSeason, sName, noWarmSeason, false)
-            && BindTemperatureRow(temperature, sName, noTemperature, false)
-            && BindPressureRow(pressure, sName, noPressure, false);
+        bOk = bOk && BindColdSeasonRow(coldSeason, sName, noColdSeason, false, sColdSeasonInsert)
+            && BindWarmSeasonRow(warmSeason, sName, noWarmSeason, false, sWarmSeasonInsert)
+            && BindTemperatureRow(temperature, sName, noTemperature, false, sTemperatureInsert)
+            && BindPressureRow(pressure, sName, noPressure, false, sPressureInsert);
     };
     for (const CCountry& country : vCountries) {
         header(country.GetName());
@@ -483,10 +534,15 @@ bool WriteClimateTables(const TCountries& vCountries, const QString& sColdSeason
             header(region.GetName());
             for (const CSettlement& settlement : region.GetSettlements()) {
                 const QString& sName = settlement.GetName();
-                bOk = bOk && BindColdSeasonRow(coldSeason, sName, settlement.GetColdSeasonParams(), true)
-                    && BindWarmSeasonRow(warmSeason, sName, settlement.GetWarmSeasonParams(), true)
-                    && BindTemperatureRow(temperature, sName, settlement.GetAverageMonthYearTemperature(), true)
-                    && BindPressureRow(pressure, sName, settlement.GetAverageMonthYearPartialPressure(), true);
+                bOk = bOk
+                    && BindColdSeasonRow(coldSeason, sName, settlement.GetColdSeasonParams(), true,
+                                         sColdSeasonInsert)
+                    && BindWarmSeasonRow(warmSeason, sName, settlement.GetWarmSeasonParams(), true,
+                                         sWarmSeasonInsert)
+                    && BindTemperatureRow(temperature, sName, settlement.GetAverageMonthYearTemperature(), true,
+                                          sTemperatureInsert)
+                    && BindPressureRow(pressure, sName, settlement.GetAverageMonthYearPartialPressure(), true,
+                                       sPressureInsert);
             }
             if (!bOk)
                 break;

@@ -75,19 +75,21 @@ bool ReadClimateTables(TCountries& vCountries, const QString& sColdSeasonTable,
                        const QString& sPressureTable, OstrelCommonDatabase::CLoadState& loadState);
 
 // The row binders: the name, and with bValues the set's texts, otherwise
-// empty texts.
+// empty texts. sInsert: the insert to use when the table's columns are not
+// the standard ones in the standard order (empty: the standard insert).
 bool BindColdSeasonRow(OstrelCommonDatabase::CTableWriter& writer, const QString& sName,
-                       const TColdSeasonParams& params, bool bValues);
+                       const TColdSeasonParams& params, bool bValues, const QString& sInsert = QString());
 bool BindWarmSeasonRow(OstrelCommonDatabase::CTableWriter& writer, const QString& sName,
-                       const TWarmSeasonParams& params, bool bValues);
+                       const TWarmSeasonParams& params, bool bValues, const QString& sInsert = QString());
 bool BindTemperatureRow(OstrelCommonDatabase::CTableWriter& writer, const QString& sName,
-                        const TAverageMonthYearTemperature& params, bool bValues);
+                        const TAverageMonthYearTemperature& params, bool bValues, const QString& sInsert = QString());
 bool BindPressureRow(OstrelCommonDatabase::CTableWriter& writer, const QString& sName,
-                     const TAverageMonthYearPartialPressure& params, bool bValues);
+                     const TAverageMonthYearPartialPressure& params, bool bValues, const QString& sInsert = QString());
 
 // Writes the four tables from the countries in one transaction: each table
 // emptied (created when missing), then a row per country, region and
-// settlement, depth first. False when anything failed: then every table is
+// settlement, depth first. Values go into their columns by name, whatever
+// the order of an existing table's columns. False when anything failed: then every table is
 // as it was, and sError says why.
 bool WriteClimateTables(const TCountries& vCountries, const QString& sColdSeasonTable,
                         const QString& sWarmSeasonTable, const QString& sTemperatureTable,

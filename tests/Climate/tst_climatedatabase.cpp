@@ -1,10 +1,12 @@
 #include "Climate/ClimateDatabase.h"
 #include "Climate/ClimateStorage.h"
 #include "ClimateTestData.h"
+#include "Common/TableStorage.h"
 #include "TestDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace OstrelClimateDatabase;
@@ -142,7 +144,9 @@ private Q_SLOTS:
     void fillStateBelongsToOneTable();
     void loadFixture();
     void loadStartsEveryTableWithoutCountry();
-    void loadMergesWithoutDoubling();
+    void loadReplacesMemory();
+    void saveWritesColumnsByName_data();
+    void saveWritesColumnsByName();
     void missingTablesLoadEmpty();
     void saveWritesExactRows();
     void saveEmptiesTablesAndCreatesMissingOnes();
@@ -364,10 +368,10 @@ void TestClimateDatabase::fillStateBelongsToOneTable()
     InsertAll(file, { QStringLiteral("u"), QStringLiteral("1") });
     db.FillCountryContainer(QStringLiteral("B"), QString(), 1, cold, warm, temperature, pressure);
     db.LoadData();
-    QCOMPARE(Dump(db.GetCountries()), QStringList({ "A", "A/r", "A/r/s", "B" }));
+    QCOMPARE(Dump(db.GetCountries()), QStringList());
     // ... and the load leaves no current country behind it.
     db.FillCountryContainer(QStringLiteral("v"), QStringLiteral("1"), 1, cold, warm, temperature, pressure);
-    QCOMPARE(Dump(db.GetCountries()), QStringList({ "A", "A/r", "A/r/s", "B" }));
+    QCOMPARE(Dump(db.GetCountries()), QStringList());
 }
 
 void TestClimateDatabase::loadFixture()
@@ -466,7 +470,7 @@ void TestClimateDatabase::loadStartsEveryTableWithoutCountry()
     QCOMPARE(db.GetCountries()[0].GetRegions()[0].GetSettlements()[0].GetWarmSeasonParams().Pressure, 7.0);
 }
 
-void TestClimateDatabase::loadMergesWithoutDoubling()
+void TestClimateDatabase::loadReplacesMemory()
 {
     CTestDatabase file;
     QVERIFY(Write(SampleCountries()));
@@ -474,9 +478,136 @@ void TestClimateDatabase::loadMergesWithoutDoubling()
     db.InsertCountry(CCountry(QStringLiteral("ТОЛЬКО В ПАМЯТИ")));
     db.LoadData();
     db.LoadData();
-    QStringList expected = Dump(SampleCountries());
-    expected.prepend(QStringLiteral("ТОЛЬКО В ПАМЯТИ"));
-    QCOMPARE(Dump(db.GetCountries()), expected);
+    QCOMPARE(Dump(db.GetCountries()), Dump(SampleCountries()));
+
+    // Another program deletes Тара from the file: the next read drops it,
+    // and the next save does not bring it back.
+    QVERIFY(file.Exec(QStringLiteral("DELETE FROM TABLE1 WHERE Name = 'Тара'")));
+    QVERIFY(file.Exec(QStringLiteral("DELETE FROM TABLE2 WHERE Name = 'Тара'")));
+    QVERIFY(file.Exec(QStringLiteral("DELETE FROM TABLE3 WHERE Name = 'Тара'")));
+    QVERIFY(file.Exec(QStringLiteral("DELETE FROM TABLE5 WHERE Name = 'Тара'")));
+    db.LoadData();
+    QVERIFY(!db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"))
+                 ->FindSettlement(QStringLiteral("Тара")));
+    QVERIFY(db.SaveDataToDataBase());
+    CClimateDatabase reread;
+    reread.LoadData();
+    QCOMPARE(Dump(reread.GetCountries()).filter(QStringLiteral("Тара")), QStringList());
+    QCOMPARE(Dump(reread.GetCountries()).size(), Dump(SampleCountries()).size() - 1);
+}
+
+void TestClimateDatabase::saveWritesColumnsByName_data()
+{
+    // Tables another program made: the same columns in another order, one
+    // column more, one column less.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("create");
+    QTest::newRow("TABLE3, February before January")
+        << "TABLE3"
+        << "CREATE TABLE TABLE3 (Name varchar(200), Feb varchar(60), Jan varchar(60), Mar varchar(60), "
+           "Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), Aug varchar(60), Sep varchar(60), "
+           "Oct varchar(60), Nov varchar(60), Dec varchar(60), Year varchar(60))";
+    QTest::newRow("TABLE5, year first") << "TABLE5"
+        << "CREATE TABLE TABLE5 (Year varchar(60), Name varchar(200), Jan varchar(60), Feb varchar(60), "
+           "Mar varchar(60), Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), Aug varchar(60), "
+           "Sep varchar(60), Oct varchar(60), Nov varchar(60), Dec varchar(60))";
+    QTest::newRow("TABLE2, a column more") << "TABLE2"
+        << "CREATE TABLE TABLE2 (Name varchar(200), Pressure varchar(60), Temp95 varchar(60), Temp99 varchar(60), "
+           "MaxAverageTemp varchar(60), AbsoluteMaxTemp varchar(60), AverageDayTempAmplitude varchar(60), "
+           "AverageMostWarmMonthHumidity varchar(60), AverageMostWarmMonthHumidity15 varchar(60), "
+           "Precipitations varchar(60), PrecipitationsMax varchar(60), Direction varchar(60), "
+           "MinAverageWindSpeed varchar(60), Remark varchar(60))";
+    QTest::newRow("TABLE1, a column more in the middle") << "TABLE1"
+        << "CREATE TABLE TABLE1 (Name varchar(200), Source varchar(60), MostColdDay_Supply98 varchar(60), "
+           "MostColdDay_Supply92 varchar(60), MostCold5Days_Supply98 varchar(60), MostCold5Days_Supply92 varchar(60), "
+           "Supply94 varchar(60), AbsoluteCold varchar(60), AverageDayTempAmplitude varchar(60), "
+           "AverageTempPairs_LessEqual0_uiDuration varchar(60), AverageTempPairs_LessEqual0_AverageTemp varchar(60), "
+           "AverageTempPairs_LessEqual8_uiDuration varchar(60), AverageTempPairs_LessEqual8_AverageTemp varchar(60), "
+           "AverageTempPairs_LessEqual10_uiDuration varchar(60), "
+           "AverageTempPairs_LessEqual10_AverageTemp varchar(60), AverageMostColdMonthHumidity varchar(60), "
+           "AverageMostColdMonthHumidity15 varchar(60), Precipitations varchar(60), WindDirection varchar(60), "
+           "MaxAverageWindSpeed varchar(60), AverageWindSpeed8 varchar(60), SnowFallTemperature varchar(60), "
+           "SnowFallIntensity varchar(60), SnowMoveIntensity varchar(60))";
+    QTest::newRow("TABLE3, no Year column") << "TABLE3"
+        << "CREATE TABLE TABLE3 (Name varchar(200), Jan varchar(60), Feb varchar(60), Mar varchar(60), "
+           "Apr varchar(60), May varchar(60), Jun varchar(60), Jul varchar(60), Aug varchar(60), Sep varchar(60), "
+           "Oct varchar(60), Nov varchar(60), Dec varchar(60))";
+}
+
+void TestClimateDatabase::saveWritesColumnsByName()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, create);
+    CTestDatabase file;
+    QVERIFY(Write(SampleCountries()));
+    // The same rows, in a table of other columns, written by name.
+    const QStringList lstColumns = table == QLatin1String("TABLE1")   ? kColdColumns
+                                   : table == QLatin1String("TABLE2") ? kWarmColumns
+                                                                      : kMonthColumns;
+    const QList<QStringList> rows = TableRows(file, table, lstColumns);
+    CClimateDatabase standard;
+    standard.LoadData();
+    const CSettlement expected = *standard.FindCountry(QStringLiteral("РОССИЯ"))
+                                      ->FindRegion(QStringLiteral("Омская область"))
+                                      ->FindSettlement(QStringLiteral("Омск"));
+    QVERIFY(file.Exec(QStringLiteral("DROP TABLE %1").arg(table)));
+    QVERIFY(file.Exec(create));
+    const QSqlRecord record = file.Db().record(table);
+    QStringList lstPresent;
+    for (const QString& sColumn : lstColumns) {
+        if (record.indexOf(sColumn) >= 0)
+            lstPresent.append(sColumn);
+    }
+    for (const QStringList& row : rows) {
+        QStringList lstValues;
+        for (const QString& sColumn : lstPresent)
+            lstValues.append(QLatin1Char('\'') + row[lstColumns.indexOf(sColumn)] + QLatin1Char('\''));
+        QVERIFY(file.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)")
+                              .arg(table, lstPresent.join(QStringLiteral(", ")), lstValues.join(QStringLiteral(", ")))));
+    }
+
+    CClimateDatabase db;
+    db.LoadData();
+    const CSettlement* pOmsk = db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"))
+                                   ->FindSettlement(QStringLiteral("Омск"));
+    // What the loader makes of the table (a missing column reads as 0).
+    const CSettlement read = *pOmsk;
+
+    // Two unchanged saves: every value stays in its own column.
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(db.SaveDataToDataBase(), qPrintable(OstrelCommonDatabase::LastStorageError()));
+        CClimateDatabase reread;
+        reread.LoadData();
+        QCOMPARE(Dump(reread.GetCountries()), Dump(SampleCountries()));
+        const CSettlement* pReread = reread.FindCountry(QStringLiteral("РОССИЯ"))
+                                         ->FindRegion(QStringLiteral("Омская область"))
+                                         ->FindSettlement(QStringLiteral("Омск"));
+        QVERIFY(SameValues(pReread->GetColdSeasonParams(), read.GetColdSeasonParams()));
+        QVERIFY(SameValues(pReread->GetWarmSeasonParams(), read.GetWarmSeasonParams()));
+        QVERIFY(SameValues(pReread->GetAverageMonthYearTemperature(), read.GetAverageMonthYearTemperature()));
+        QVERIFY(SameValues(pReread->GetAverageMonthYearPartialPressure(),
+                           read.GetAverageMonthYearPartialPressure()));
+    }
+    // January and February as the handbook gives them for Omsk.
+    QCOMPARE(read.GetAverageMonthYearTemperature().Jan, -17.5);
+    QCOMPARE(read.GetAverageMonthYearTemperature().Feb, -16.3);
+    if (lstPresent.size() == lstColumns.size()) {
+        QVERIFY(SameValues(read.GetColdSeasonParams(), expected.GetColdSeasonParams()));
+        QVERIFY(SameValues(read.GetWarmSeasonParams(), expected.GetWarmSeasonParams()));
+        QVERIFY(SameValues(read.GetAverageMonthYearTemperature(), expected.GetAverageMonthYearTemperature()));
+        QVERIFY(SameValues(read.GetAverageMonthYearPartialPressure(), expected.GetAverageMonthYearPartialPressure()));
+    }
+
+    // A column of the table's own is left empty; a missing one was added.
+    for (const char* pszColumn : { "Remark", "Source" }) {
+        if (record.indexOf(QLatin1String(pszColumn)) < 0)
+            continue;
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL").arg(table, pszColumn)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    }
+    QCOMPARE(file.Db().record(table).count(), qMax(record.count(), lstColumns.size()));
 }
 
 void TestClimateDatabase::missingTablesLoadEmpty()

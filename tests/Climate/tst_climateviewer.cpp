@@ -2,6 +2,7 @@
 #include "Climate/ClimateDatabaseViewer.h"
 #include "Climate/ClimatePages.h"
 #include "ClimateTestData.h"
+#include "Common/RecordTools.h"
 #include "Common/TableStorage.h"
 #include "DialogAnswerer.h"
 #include "FileFaults.h"
@@ -9,6 +10,7 @@
 #include "WidgetDriver.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -78,11 +80,23 @@ struct SViewer
     }
     ~SViewer() { pViewer->hide(); }
 
+    // What ShowContent does: the viewer takes a copy of the records.
     void Refill()
     {
-        pViewer->FillTree(db.GetCountries());
+        pViewer->SetData(db.GetCountries());
         pTree->expandAll();
     }
+
+    // The tree built again from the working copy.
+    void Rebuild()
+    {
+        pViewer->FillTree(pViewer->GetData());
+        pTree->expandAll();
+    }
+
+    // The viewer's working copy, changed behind its tree as a fault would.
+    TCountries& Work() { return const_cast<TCountries&>(pViewer->GetData()); }
+    CCountry* WorkCountry(const QString& sName) { return OstrelCommonDatabase::FindPointerByName(Work(), sName); }
 
     // The item at a path of names, e.g. { "РОССИЯ", "Омская область", "Омск" }.
     QTreeWidgetItem* Item(const QStringList& lstPath) const
@@ -145,8 +159,8 @@ struct SViewer
     QStringList FieldTexts(int nPage) const
     {
         QStringList lst;
-        for (QLineEdit* pField : static_cast<CClimatePage*>(pTabs->widget(nPage))->Fields())
-            lst.append(pField->text());
+        for (QWidget* pField : static_cast<CClimatePage*>(pTabs->widget(nPage))->Fields())
+            lst.append(CClimatePage::FieldText(pField));
         return lst;
     }
 
@@ -164,9 +178,33 @@ struct SViewer
             TypeText(pField, sText);
     }
 
+    // The wind direction list of the cold (0) or warm (1) season page.
+    QComboBox* Direction(int nPage) const
+    {
+        return pTabs->widget(nPage)->findChild<QComboBox*>(nPage == 0 ? QStringLiteral("lineEdit_17")
+                                                                      : QStringLiteral("lineEdit_11"));
+    }
+
+    // Picks a direction as the user does with the keyboard: the first
+    // entry, then down the list.
+    void Pick(int nPage, const QString& sText)
+    {
+        pTabs->setCurrentIndex(nPage);
+        QComboBox* pField = Direction(nPage);
+        QVERIFY(pField);
+        const int nIndex = pField->findText(sText);
+        QVERIFY2(nIndex >= 0, qPrintable(sText));
+        pField->setFocus();
+        QTest::keyClick(pField, Qt::Key_Home);
+        for (int i = 0; i < nIndex; ++i)
+            QTest::keyClick(pField, Qt::Key_Down);
+        QCOMPARE(pField->currentText(), sText);
+    }
+
+    // A settlement of the viewer's working copy.
     const CSettlement* Settlement(const QString& sCountry, const QString& sRegion, const QString& sName) const
     {
-        const CCountry* pCountry = db.FindCountry(sCountry);
+        const CCountry* pCountry = OstrelCommonDatabase::FindPointerByName(pViewer->GetData(), sCountry);
         const CRegion* pRegion = pCountry ? pCountry->FindRegion(sRegion) : nullptr;
         return pRegion ? pRegion->FindSettlement(sName) : nullptr;
     }
@@ -230,7 +268,11 @@ private Q_SLOTS:
     void closeAsksOnlyAfterChanges_data();
     void closeAsksOnlyAfterChanges();
     void closeWithFailedSaveStaysOpen();
-    void exitButtonDoesNotAsk();
+    void noDiscardsEditsAtNextOpening_data();
+    void noDiscardsEditsAtNextOpening();
+    void typedTextRefused_data();
+    void typedTextRefused();
+    void windDirectionsFromList();
     void pagesShowClickedSettlement_data();
     void pagesShowClickedSettlement();
     void pageEditsStoreTypedValues_data();
@@ -371,13 +413,21 @@ void TestClimateViewer::pageForms()
     QCOMPARE(pPage->font().pointSize(), 8);
     for (int i = 0; i < groupTitles.size(); i += 2)
         QCOMPARE(pPage->findChild<QGroupBox*>(groupTitles[i])->title(), groupTitles[i + 1]);
-    QCOMPARE(pPage->findChildren<QLineEdit*>().size(), labels.size() / 3);
+    // The wind directions are picked from a list; every other field is typed.
+    const int nDirections = page < 2 ? 1 : 0;
+    QCOMPARE(pPage->findChildren<QLineEdit*>().size(), labels.size() / 3 - nDirections);
+    QCOMPARE(pPage->findChildren<QComboBox*>().size(), nDirections);
     for (int i = 0; i < labels.size(); i += 3) {
         QLabel* pLabel = pPage->findChild<QLabel*>(labels[i]);
-        QLineEdit* pField = pPage->findChild<QLineEdit*>(labels[i + 2]);
+        QWidget* pField = pPage->findChild<QWidget*>(labels[i + 2]);
         QVERIFY2(pLabel && pField, qPrintable(labels[i]));
         QCOMPARE(pLabel->text(), labels[i + 1]);
-        QVERIFY(!pField->isReadOnly() && !pField->validator());
+        QCOMPARE(pLabel->buddy(), pField);
+        if (QLineEdit* pEdit = qobject_cast<QLineEdit*>(pField))
+            QVERIFY(!pEdit->isReadOnly() && !pEdit->validator());
+        else
+            QVERIFY2(labels[i + 1].startsWith(QStringLiteral("Преобладающее направление ветра")),
+                     qPrintable(labels[i + 1]));
     }
 
     // Shown at the size it was designed for, every label fits beside its field.
@@ -398,6 +448,8 @@ void TestClimateViewer::pageForms()
         QVERIFY2(pLabel->height() >= pLabel->fontMetrics().height(), qPrintable(pLabel->text()));
     }
     for (QLineEdit* pField : pAlone->findChildren<QLineEdit*>())
+        QVERIFY2(pField->width() >= 60, qPrintable(pField->objectName()));
+    for (QComboBox* pField : pAlone->findChildren<QComboBox*>())
         QVERIFY2(pField->width() >= 60, qPrintable(pField->objectName()));
     Grab(pAlone, QStringLiteral("climate-page-%1").arg(page));
 
@@ -501,7 +553,7 @@ void TestClimateViewer::addCountry()
     QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Введите название"));
     QCOMPARE(answerer.Seen()[0].sText, QString());
     QCOMPARE(answerer.Seen()[0].sValue, QString());
-    QCOMPARE(v.db.GetCountries().back().GetName(), QStringLiteral("КАЗАХСТАН"));
+    QCOMPARE(v.pViewer->GetData().back().GetName(), QStringLiteral("КАЗАХСТАН"));
     QCOMPARE(ItemTexts(v.pTree).last(), QStringLiteral("КАЗАХСТАН"));
     QVERIFY(v.pViewer->IsModified());
 
@@ -513,7 +565,7 @@ void TestClimateViewer::addCountry()
     QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Страна с таким именем уже существует!"));
     QCOMPARE(answerer.Seen()[2].icon, QMessageBox::Critical);
     QCOMPARE(answerer.Seen()[2].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(v.db.GetCountries().size(), size_t(3));
+    QCOMPARE(v.pViewer->GetData().size(), size_t(3));
 }
 
 void TestClimateViewer::addRegionAndCity()
@@ -523,7 +575,7 @@ void TestClimateViewer::addRegionAndCity()
     v.Click({ "БЕЛАРУСЬ" });
     answerer.Input(QStringLiteral("Брестская область"));
     v.Choose(QStringLiteral("Добавить область"));
-    QCOMPARE(Dump(v.db.GetCountries()).last(), QStringLiteral("БЕЛАРУСЬ/Брестская область"));
+    QCOMPARE(Dump(v.pViewer->GetData()).last(), QStringLiteral("БЕЛАРУСЬ/Брестская область"));
     QCOMPARE(ItemTexts(v.pTree).last(), QStringLiteral("БЕЛАРУСЬ/Брестская область"));
     QVERIFY(v.pViewer->IsModified());
 
@@ -543,7 +595,7 @@ void TestClimateViewer::addRegionAndCity()
     answerer.Input(QStringLiteral("Брест")).Message(QMessageBox::Ok);
     v.Choose(QStringLiteral("Добавить город"));
     QCOMPARE(answerer.Seen().last().sText, QStringLiteral("Город с таким именем уже существует!"));
-    QCOMPARE(v.db.FindCountry(QStringLiteral("БЕЛАРУСЬ"))->FindRegion(QStringLiteral("Брестская область"))
+    QCOMPARE(v.WorkCountry(QStringLiteral("БЕЛАРУСЬ"))->FindRegion(QStringLiteral("Брестская область"))
                  ->GetSettlements().size(), size_t(1));
 }
 
@@ -568,20 +620,20 @@ void TestClimateViewer::regionNamesWithoutLowerCaseRefused()
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[1].sText, sWhy);
     QCOMPARE(answerer.Seen()[1].icon, QMessageBox::Critical);
-    QVERIFY(!v.db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(name));
+    QVERIFY(!v.WorkCountry(QStringLiteral("РОССИЯ"))->FindRegion(name));
 
     v.Click(kOmskRegion);
     answerer.Input(name).Message(QMessageBox::Ok);
     v.Choose(QStringLiteral("Изменить область"));
     QCOMPARE(answerer.Seen()[3].sText, sWhy);
-    QVERIFY(v.db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область")));
+    QVERIFY(v.WorkCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область")));
     QCOMPARE(v.Item(kOmskRegion)->text(0), QStringLiteral("Омская область"));
     QVERIFY(!v.pViewer->IsModified());
 
     // One lower-case letter is enough.
     answerer.Input(name + QStringLiteral(" округ"));
     v.Choose(QStringLiteral("Изменить область"));
-    QVERIFY(v.db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(name + QStringLiteral(" округ")));
+    QVERIFY(v.WorkCountry(QStringLiteral("РОССИЯ"))->FindRegion(name + QStringLiteral(" округ")));
 }
 
 void TestClimateViewer::renameMovesRecordToEnd_data()
@@ -622,12 +674,12 @@ void TestClimateViewer::renameMovesRecordToEnd()
     v.Choose(action);
     QCOMPARE(answerer.Seen().size(), 1);
     QCOMPARE(answerer.Seen()[0].sValue, item.last());   // preset with the old name
-    QCOMPARE(Dump(v.db.GetCountries()), dump);
+    QCOMPARE(Dump(v.pViewer->GetData()), dump);
     QVERIFY(v.pViewer->IsModified());
     // The item keeps its place until the tree is built again.
     QCOMPARE(pItem->text(0), item.size() == 1 ? newName.toUpper() : newName);
     QCOMPARE(pItem->parent() ? pItem->parent()->indexOfChild(pItem) : v.pTree->indexOfTopLevelItem(pItem), nPlace);
-    v.Refill();
+    v.Rebuild();
     QCOMPARE(ItemTexts(v.pTree), dump);
     // The values moved with the record.
     if (item == kOmsk)
@@ -660,7 +712,7 @@ void TestClimateViewer::renameRefusals()
     QFETCH(QString, newName);
     QFETCH(QString, message);
     SViewer v;
-    const QStringList before = Dump(v.db.GetCountries());
+    const QStringList before = Dump(v.pViewer->GetData());
     v.Click(item);
     CDialogAnswerer answerer;
     answerer.Input(newName).Message(QMessageBox::Ok);
@@ -668,7 +720,7 @@ void TestClimateViewer::renameRefusals()
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[1].sTitle, kCaption);
     QCOMPARE(answerer.Seen()[1].sText, message);
-    QCOMPARE(Dump(v.db.GetCountries()), before);
+    QCOMPARE(Dump(v.pViewer->GetData()), before);
     QCOMPARE(v.pTree->currentItem()->text(0), item.last());
     QVERIFY(!v.pViewer->IsModified());
 }
@@ -708,12 +760,12 @@ void TestClimateViewer::recordsMissingBehindTheTree()
     v.Click(item);
     const QStringList lstRemoved = removed.split(QLatin1Char('/'));
     if (lstRemoved.size() == 1)
-        v.db.DeleteCountry(CCountry(lstRemoved[0]));
+        OstrelCommonDatabase::EraseByName(v.Work(), lstRemoved[0]);
     else if (lstRemoved.size() == 2)
-        v.db.FindCountry(lstRemoved[0])->DeleteRegion(CRegion(lstRemoved[1]));
+        v.WorkCountry(lstRemoved[0])->DeleteRegion(CRegion(lstRemoved[1]));
     else
-        v.db.FindCountry(lstRemoved[0])->FindRegion(lstRemoved[1])->DeleteSettlement(CSettlement(lstRemoved[2]));
-    const QStringList before = Dump(v.db.GetCountries());
+        v.WorkCountry(lstRemoved[0])->FindRegion(lstRemoved[1])->DeleteSettlement(CSettlement(lstRemoved[2]));
+    const QStringList before = Dump(v.pViewer->GetData());
     CDialogAnswerer answerer;
     if (action.startsWith(QStringLiteral("Удалить")))
         answerer.Message(QMessageBox::Yes);
@@ -724,7 +776,7 @@ void TestClimateViewer::recordsMissingBehindTheTree()
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[1].sText, message);
     QCOMPARE(answerer.Seen()[1].icon, QMessageBox::Critical);
-    QCOMPARE(Dump(v.db.GetCountries()), before);
+    QCOMPARE(Dump(v.pViewer->GetData()), before);
     QVERIFY(v.Item(item));
     QVERIFY(!v.pViewer->IsModified());
 }
@@ -753,7 +805,7 @@ void TestClimateViewer::deletions()
     QFETCH(QString, question);
     QFETCH(QStringList, dump);
     SViewer v;
-    const QStringList before = Dump(v.db.GetCountries());
+    const QStringList before = Dump(v.pViewer->GetData());
     v.Click(item);
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::No);
@@ -762,12 +814,12 @@ void TestClimateViewer::deletions()
     QCOMPARE(answerer.Seen()[0].sTitle, kCaption);
     QCOMPARE(answerer.Seen()[0].sText, question);
     QCOMPARE(answerer.Seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(Dump(v.db.GetCountries()), before);
+    QCOMPARE(Dump(v.pViewer->GetData()), before);
     QVERIFY(!v.pViewer->IsModified());
 
     answerer.Message(QMessageBox::Yes);
     v.Choose(action);
-    QCOMPARE(Dump(v.db.GetCountries()), dump);
+    QCOMPARE(Dump(v.pViewer->GetData()), dump);
     QCOMPARE(ItemTexts(v.pTree), dump);
     QVERIFY(v.pViewer->IsModified());
 }
@@ -775,7 +827,7 @@ void TestClimateViewer::deletions()
 void TestClimateViewer::dismissedNameChangesNothing()
 {
     SViewer v;
-    const QStringList before = Dump(v.db.GetCountries());
+    const QStringList before = Dump(v.pViewer->GetData());
     CDialogAnswerer answerer;
     answerer.CancelInput();
     v.Choose(QStringLiteral("Добавить страну"));
@@ -783,7 +835,7 @@ void TestClimateViewer::dismissedNameChangesNothing()
     answerer.Input(QString());   // accepted, but empty
     v.Choose(QStringLiteral("Изменить область"));
     QCOMPARE(answerer.Seen().size(), 2);
-    QCOMPARE(Dump(v.db.GetCountries()), before);
+    QCOMPARE(Dump(v.pViewer->GetData()), before);
     QVERIFY(!v.pViewer->IsModified());
 }
 
@@ -803,7 +855,7 @@ void TestClimateViewer::saveWritesTablesAndClearsModified()
     QVERIFY(!v.pViewer->IsModified());
     CClimateDatabase loaded;
     loaded.LoadData();
-    QCOMPARE(Dump(loaded.GetCountries()), Dump(v.db.GetCountries()));
+    QCOMPARE(Dump(loaded.GetCountries()), Dump(v.pViewer->GetData()));
     QCOMPARE(Dump(loaded.GetCountries()).last(), QStringLiteral("АРМЕНИЯ"));
 }
 
@@ -833,21 +885,29 @@ void TestClimateViewer::failedSaveIsReported()
     QVERIFY2(box.sText.contains(v.file.FilePath()), qPrintable(box.sText));
     QVERIFY(!box.sText.contains(QStringLiteral("успешно")));
     QVERIFY(v.pViewer->IsModified());
+    // Nothing is lost: the copy keeps the change, the database what was saved.
+    QVERIFY(Dump(v.pViewer->GetData()).contains(QStringLiteral("ГРУЗИЯ")));
+    QVERIFY(!v.db.FindCountry(QStringLiteral("ГРУЗИЯ")));
     QCOMPARE(v.file.Rows(QStringLiteral("TABLE1"), { QStringLiteral("Name") }, QString()), before);
 }
 
 void TestClimateViewer::closeAsksOnlyAfterChanges_data()
 {
+    QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("change");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("unchanged") << false << int(QMessageBox::NoButton) << false;
-    QTest::newRow("changed, save") << true << int(QMessageBox::Yes) << true;
-    QTest::newRow("changed, do not save") << true << int(QMessageBox::No) << false;
+    for (const char* pszWay : { "close button", "Выйти", "Escape" }) {
+        const QString sWay = QLatin1String(pszWay);
+        QTest::addRow("%s, unchanged", pszWay) << sWay << false << int(QMessageBox::NoButton) << false;
+        QTest::addRow("%s, changed, save", pszWay) << sWay << true << int(QMessageBox::Yes) << true;
+        QTest::addRow("%s, changed, do not save", pszWay) << sWay << true << int(QMessageBox::No) << false;
+    }
 }
 
 void TestClimateViewer::closeAsksOnlyAfterChanges()
 {
+    QFETCH(QString, way);
     QFETCH(bool, change);
     QFETCH(int, answer);
     QFETCH(bool, saved);
@@ -862,7 +922,12 @@ void TestClimateViewer::closeAsksOnlyAfterChanges()
             answerer.Message(QMessageBox::Ok);
     }
     const int nBefore = answerer.Seen().size();
-    QVERIFY(v.pViewer->close());
+    if (way == QLatin1String("close button"))
+        QVERIFY(v.pViewer->close());
+    else if (way == QLatin1String("Выйти"))
+        v.pExit->click();
+    else
+        QTest::keyClick(v.pTree, Qt::Key_Escape);
     QVERIFY(!v.pViewer->isVisible());
     const QList<SDialogSeen> seen = answerer.Seen().mid(nBefore);
     if (!change) {
@@ -874,15 +939,19 @@ void TestClimateViewer::closeAsksOnlyAfterChanges()
     QCOMPARE(seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen.size(), saved ? 2 : 1);
     QCOMPARE(v.file.TableExists(QStringLiteral("TABLE1")), saved);
-    QCOMPARE(v.pViewer->IsModified(), !saved);
-    // Either way the memory keeps the change.
-    QVERIFY(!v.Settlement("РОССИЯ", "Омская область", "Тара"));
+    QVERIFY(!v.pViewer->IsModified());
+    // Saved, the database holds the change; not saved, the change is gone.
+    const CCountry* pRussia = v.db.FindCountry(QStringLiteral("РОССИЯ"));
+    QCOMPARE(!pRussia->FindRegion(QStringLiteral("Омская область"))->FindSettlement(QStringLiteral("Тара")), saved);
+    QCOMPARE(!v.Settlement("РОССИЯ", "Омская область", "Тара"), saved);
 }
 
 void TestClimateViewer::closeWithFailedSaveStaysOpen()
 {
     SViewer v;
-    QVERIFY(v.file.Exec(QStringLiteral("CREATE TABLE TABLE2 (Name varchar(200))")));   // rows will not fit
+    QVERIFY(v.file.Exec(QStringLiteral("CREATE TABLE TABLE2 (Name varchar(200))")));
+    QVERIFY(v.file.Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON TABLE2 "
+                                       "BEGIN SELECT RAISE(ABORT, 'no rows here'); END")));
     CDialogAnswerer answerer;
     answerer.Input(QStringLiteral("грузия"));
     v.Choose(QStringLiteral("Добавить страну"));
@@ -898,19 +967,179 @@ void TestClimateViewer::closeWithFailedSaveStaysOpen()
     QVERIFY(v.pViewer->close());
 }
 
-void TestClimateViewer::exitButtonDoesNotAsk()
+void TestClimateViewer::noDiscardsEditsAtNextOpening_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("value, Выйти") << "value" << "Выйти";
+    QTest::newRow("value, Escape") << "value" << "Escape";
+    QTest::newRow("country, close button") << "country" << "close button";
+    QTest::newRow("country, Выйти") << "country" << "Выйти";
+}
+
+void TestClimateViewer::noDiscardsEditsAtNextOpening()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, way);
+    SViewer v;
+    v.pViewer->hide();
+    const QStringList items = ItemTexts(v.pTree);
+
+    // As the host runs it: the user edits, leaves and answers «Нет».
+    CDialogAnswerer answerer;
+    bool bRan = false;
+    QTimer::singleShot(0, [&] {
+        v.pTree->expandAll();
+        if (edit == QLatin1String("value")) {
+            v.Click(kOmsk);
+            v.Type(2, QStringLiteral("lineEdit_1"), QStringLiteral("-30"));
+        } else {
+            answerer.Input(QStringLiteral("грузия"));
+            v.Choose(QStringLiteral("Добавить страну"));
+        }
+        bRan = v.pViewer->IsModified();
+        answerer.Message(QMessageBox::No);
+        if (way == QLatin1String("Выйти"))
+            v.pExit->click();
+        else if (way == QLatin1String("Escape"))
+            QTest::keyClick(v.pTree, Qt::Key_Escape);
+        else
+            v.pViewer->close();
+    });
+    v.db.ShowContent();
+    QVERIFY(bRan);
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().last().sText,
+             QStringLiteral("Данные были изменены! Хотите сохранить изменения в базе данных?"));
+
+    // The database holds what it held before.
+    QCOMPARE(Dump(v.db.GetCountries()), Dump(SampleCountries()));
+    const CSettlement* pOmsk = v.db.FindCountry(QStringLiteral("РОССИЯ"))
+                                   ->FindRegion(QStringLiteral("Омская область"))
+                                   ->FindSettlement(QStringLiteral("Омск"));
+    QCOMPARE(pOmsk->GetAverageMonthYearTemperature().Jan, -17.5);
+
+    // Opened again, the viewer shows no trace of the edit.
+    bRan = false;
+    QTimer::singleShot(0, [&] {
+        v.pTree->expandAll();
+        QCOMPARE(ItemTexts(v.pTree), items);
+        v.Click(kOmsk);
+        v.pTabs->setCurrentIndex(2);
+        QCOMPARE(v.Field(2, QStringLiteral("lineEdit_1"))->text(), QStringLiteral("-17.5"));
+        bRan = !v.pViewer->IsModified();
+        v.pExit->click();
+    });
+    v.db.ShowContent();
+    QVERIFY(bRan);
+
+    // Nor does a later save write it.
+    QVERIFY(v.db.SaveDataToDataBase());
+    CClimateDatabase reread;
+    reread.LoadData();
+    QCOMPARE(Dump(reread.GetCountries()), Dump(SampleCountries()));
+    QCOMPARE(reread.GetCountries()[0].GetRegions()[0].GetSettlements()[0].GetAverageMonthYearTemperature().Jan,
+             -17.5);
+}
+
+void TestClimateViewer::typedTextRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");   // the field's name in the message
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("previous");   // Omsk's value as the page shows it
+    QTest::newRow("letters, pressure") << 1 << "lineEdit_1" << "Барометрическое давление, гПа" << "abc"
+                                       << "1013.25";
+    QTest::newRow("number then letters, January") << 2 << "lineEdit_1" << "I" << "-12abc" << "-17.5";
+    QTest::newRow("two commas, year") << 3 << "lineEdit_13" << "Год" << "6,4,1" << "6.4";
+    QTest::newRow("point and comma, coldest day")
+        << 0 << "lineEdit_1" << "Температура воздуха наиболее холодных суток, °С, обеспеченностью 0.98" << "1.5,2"
+        << "-42";
+    QTest::newRow("emptied duration") << 0 << "lineEdit_8" << "< 0 °С, продолжительность" << "" << "167";
+    QTest::newRow("letters, snowfall") << 0 << "lineEdit_21" << "Интенсивность снегопада м снега/м2 ч" << "много"
+                                       << "1e-05";
+}
+
+void TestClimateViewer::typedTextRefused()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(QString, previous);
+    SViewer v;
+    v.Click(kOmsk);
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    v.Type(page, field, typed);
+    QTest::keyClick(v.Field(page, field), Qt::Key_Return);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Неверное значение"));
+    QCOMPARE(answerer.Seen()[0].sText,
+             QStringLiteral("«%1»: нужно число, а введено «%2».\nЗначение не принято.").arg(label, typed));
+    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Warning);
+    // The field shows its previous value again, and that is what is held.
+    QCOMPARE(v.Field(page, field)->text(), previous);
+    QVERIFY(!v.pViewer->IsModified());
+    v.Click(kTara);
+    v.Click(kOmsk);
+    QCOMPARE(v.Field(page, field)->text(), previous);
+
+    // A number is taken without a word.
+    v.Type(page, field, QStringLiteral("12,5"));
+    QTest::keyClick(v.Field(page, field), Qt::Key_Return);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QVERIFY(v.pViewer->IsModified());
+    v.Click(kTara);
+    v.Click(kOmsk);
+    // A duration is whole days.
+    const QString sTaken = field == QLatin1String("lineEdit_8") ? QStringLiteral("12") : QStringLiteral("12.5");
+    QCOMPARE(v.Field(page, field)->text(), sTaken);
+}
+
+void TestClimateViewer::windDirectionsFromList()
 {
     SViewer v;
-    CDialogAnswerer answerer;
-    answerer.Input(QStringLiteral("грузия"));
-    v.Choose(QStringLiteral("Добавить страну"));
-    v.pExit->click();
-    QCOMPARE(answerer.Seen().size(), 1);
-    QVERIFY(!v.pViewer->isVisible());
-    QCOMPARE(v.pViewer->result(), int(QDialog::Accepted));
-    // The change stays in memory, still to be saved.
-    QVERIFY(v.db.FindCountry(QStringLiteral("ГРУЗИЯ")));
+    const QStringList directions = { "", "С", "СВ", "В", "ЮВ", "Ю", "ЮЗ", "З", "СЗ" };
+    for (int nPage : { 0, 1 }) {
+        QComboBox* pField = v.Direction(nPage);
+        QVERIFY(pField);
+        QVERIFY(!pField->isEditable());
+        QCOMPARE(ComboTexts(pField), directions);
+    }
+    // Omsk's stored directions are shown picked.
+    v.Click(kOmsk);
+    v.pTabs->setCurrentIndex(0);
+    QCOMPARE(v.Direction(0)->currentText(), QStringLiteral("ЮЗ"));
+    v.pTabs->setCurrentIndex(1);
+    QCOMPARE(v.Direction(1)->currentText(), QStringLiteral("С"));
+
+    // A pick is stored as its code at once, none as 0.
+    v.Pick(0, QStringLiteral("ЮВ"));
+    QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Омск")->GetColdSeasonParams().WindDirection,
+             unsigned(eSouthEast));
     QVERIFY(v.pViewer->IsModified());
+    v.Pick(1, QString());
+    QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Омск")->GetWarmSeasonParams().Direction, unsigned(eNoDirection));
+    v.Click(kTara);
+    QCOMPARE(v.Direction(1)->currentText(), QString());
+    v.Click(kOmsk);
+    QCOMPARE(v.Direction(1)->currentText(), QString());
+    v.pTabs->setCurrentIndex(0);
+    QCOMPARE(v.Direction(0)->currentText(), QStringLiteral("ЮВ"));
+
+    // Saved and read again, the stored codes are the texts of the list.
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    v.pSave->click();
+    const QList<QVariantList> cold =
+        v.file.Rows(QStringLiteral("TABLE1"), { QStringLiteral("WindDirection") }, QStringLiteral("rowid"));
+    const QList<QVariantList> warm =
+        v.file.Rows(QStringLiteral("TABLE2"), { QStringLiteral("Direction") }, QStringLiteral("rowid"));
+    QVERIFY(cold.size() > 2 && warm.size() > 2);
+    QCOMPARE(cold[2][0].toString(), QStringLiteral("ЮВ"));
+    QCOMPARE(warm[2][0].toString(), QString());
 }
 
 void TestClimateViewer::pagesShowClickedSettlement_data()
@@ -952,16 +1181,11 @@ void TestClimateViewer::pageEditsStoreTypedValues_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");   // the field's text after the page is filled again
-    QTest::newRow("direction С") << 1 << "lineEdit_11" << "С" << "С";
-    QTest::newRow("direction с") << 1 << "lineEdit_11" << "с" << "";
-    QTest::newRow("direction ЮВ") << 0 << "lineEdit_17" << "ЮВ" << "ЮВ";
     QTest::newRow("duration 31.9") << 0 << "lineEdit_8" << "31.9" << "31";
     QTest::newRow("duration 31,9") << 0 << "lineEdit_10" << "31,9" << "31";
     QTest::newRow("duration -5") << 0 << "lineEdit_12" << "-5" << "0";
     QTest::newRow("decimal comma") << 2 << "lineEdit_1" << "-12,5" << "-12.5";
     QTest::newRow("blanks around") << 3 << "lineEdit_13" << " 7.25 " << "7.25";
-    QTest::newRow("text in a number field") << 2 << "lineEdit_13" << "тепло" << "0";
-    QTest::newRow("emptied field") << 1 << "lineEdit_1" << "" << "0";
     QTest::newRow("seven digits") << 1 << "lineEdit_1" << "1013.256" << "1013.26";
 }
 
@@ -998,7 +1222,7 @@ void TestClimateViewer::regionClickShowsZerosAndStoresNothing()
     QCOMPARE(v.FieldTexts(1), QStringList() << Zeros(10) << QString() << QStringLiteral("0"));
     QVERIFY(!v.pViewer->CurrentSettlement());
     v.Type(1, QStringLiteral("lineEdit_1"), QStringLiteral("999"));
-    v.Type(1, QStringLiteral("lineEdit_11"), QStringLiteral("С"));
+    v.Pick(1, QStringLiteral("С"));
     QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Омск")->GetWarmSeasonParams().Pressure, 1013.25);
     QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Тара")->GetWarmSeasonParams().Pressure, 0.0);
     QVERIFY(!v.pViewer->IsModified());
@@ -1114,11 +1338,11 @@ void TestClimateViewer::currentSettlementDeletedWhileShown()
     omsk.InsertSettlement(CSettlement(QStringLiteral("Омск")));
     if (item.size() == 1) {
         russia.InsertRegion(omsk);
-        v.db.InsertCountry(russia);
+        v.Work().push_back(russia);
     } else if (item.size() == 2) {
-        v.db.FindCountry(QStringLiteral("РОССИЯ"))->InsertRegion(omsk);
+        v.WorkCountry(QStringLiteral("РОССИЯ"))->InsertRegion(omsk);
     } else {
-        v.db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"))
+        v.WorkCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"))
             ->InsertSettlement(CSettlement(QStringLiteral("Омск")));
     }
     v.Type(1, QStringLiteral("lineEdit_1"), QStringLiteral("777"));
@@ -1133,7 +1357,7 @@ void TestClimateViewer::settlementAddedToShownRegion()
     v.Click(kOmskRegion);
     v.Click(kOmsk);
     QVERIFY(v.pViewer->CurrentSettlement());
-    CRegion* pRegion = v.db.FindCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"));
+    CRegion* pRegion = v.WorkCountry(QStringLiteral("РОССИЯ"))->FindRegion(QStringLiteral("Омская область"));
     for (int i = 0; i < 100; ++i)
         pRegion->InsertSettlement(CSettlement(QStringLiteral("Новый %1").arg(i)));
     v.Type(0, QStringLiteral("lineEdit_6"), QStringLiteral("-50"));
@@ -1170,8 +1394,8 @@ void TestClimateViewer::reloadWhileShown()
     // The host reads the tables again: another program changed Тара.
     QVERIFY(v.file.Exec(QStringLiteral("UPDATE TABLE3 SET Jan = '-19' WHERE Name = 'Тара'")));
     v.db.LoadData();
-    QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Тара")->GetAverageMonthYearTemperature().Jan, -19.0);
     v.Refill();
+    QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Тара")->GetAverageMonthYearTemperature().Jan, -19.0);
     v.pViewer->show();
     // The page shows the settlement as read, and edits reach it.
     QCOMPARE(v.Field(2, QStringLiteral("lineEdit_1"))->text(), QStringLiteral("-19"));
@@ -1240,9 +1464,10 @@ void TestClimateViewer::showContentFromEmptyFileToSavedValues()
             QLineEdit* pPressure = pTabs->widget(1)->findChild<QLineEdit*>(QStringLiteral("lineEdit_1"));
             pPressure->selectAll();
             TypeText(pPressure, QStringLiteral("990,5"));
-            QLineEdit* pDirection = pTabs->widget(1)->findChild<QLineEdit*>(QStringLiteral("lineEdit_11"));
-            pDirection->selectAll();
-            TypeText(pDirection, QStringLiteral("СЗ"));
+            QComboBox* pDirection = pTabs->widget(1)->findChild<QComboBox*>(QStringLiteral("lineEdit_11"));
+            pDirection->setFocus();
+            QTest::keyClick(pDirection, Qt::Key_End);
+            QCOMPARE(pDirection->currentText(), QStringLiteral("СЗ"));
             answerer.Message(QMessageBox::Ok);
             pViewer->findChild<QPushButton*>(QStringLiteral("m_pSaveChangesBtn"))->click();
             QCOMPARE(answerer.Seen().size(), 4);
@@ -1278,7 +1503,7 @@ void TestClimateViewer::failedReadKeepsStoredTables()
         CClimateDatabase writer;
         for (const CCountry& country : SampleCountries())
             writer.InsertCountry(country);
-        writer.Viewer()->FillTree(writer.GetCountries());
+        writer.Viewer()->SetData(writer.GetCountries());
         CDialogAnswerer answerer;
         answerer.Message(QMessageBox::Ok);
         writer.Viewer()->findChild<QPushButton*>(QStringLiteral("m_pSaveChangesBtn"))->click();
@@ -1311,7 +1536,8 @@ void TestClimateViewer::failedReadKeepsStoredTables()
     // Nor does its save write from memory while the failed read stands.
     pLock->Release();
     CClimateDatabaseViewer* pViewer = db.Viewer();
-    pViewer->FillTree(db.GetCountries());
+    QVERIFY(!db.SaveDataToDataBase());
+    pViewer->SetData(db.GetCountries());
     pViewer->show();
     answerer.Message(QMessageBox::Ok);
     pViewer->findChild<QPushButton*>(QStringLiteral("m_pSaveChangesBtn"))->click();
@@ -1327,13 +1553,14 @@ void TestClimateViewer::failedReadKeepsStoredTables()
     bool bShown = false;
     QTimer::singleShot(0, [&] {
         QTreeWidget* pTree = pViewer->findChild<QTreeWidget*>(QStringLiteral("m_pTreeWidget"));
-        bShown = pTree->topLevelItemCount() == 3;
+        bShown = pTree->topLevelItemCount() == int(SampleCountries().size());
         pViewer->reject();
     });
     db.ShowContent();
     QVERIFY(bShown);
     QVERIFY(!db.LoadState().Failed());
-    QCOMPARE(Dump(db.GetCountries()), QStringList({ "В ПАМЯТИ" }) + Dump(SampleCountries()));
+    // The read replaced what was in memory.
+    QCOMPARE(Dump(db.GetCountries()), Dump(SampleCountries()));
 }
 
 QTEST_MAIN(TestClimateViewer)
