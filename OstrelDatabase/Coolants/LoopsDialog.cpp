@@ -80,14 +80,10 @@ CLoopsDialog::CLoopsDialog(QWidget* pParent)
                   { m_pUi->m_pCollectorDiam, FieldName(m_pUi->label_8), EInput::Number },
                   { m_pUi->m_pPipeLengthMZ, sPipeLength + FieldName(m_pUi->label_14), EInput::Number },
                   { m_pUi->m_pPipeLengthRZ, sPipeLength + FieldName(m_pUi->label_15), EInput::Number } };
-    // First of all: a number typed is remembered as the field's last one.
     for (const SInput& input : m_vInputs) {
         QLineEdit* pEdit = input.pEdit;
-        connect(pEdit, &QLineEdit::textChanged, this, [this, input] {
-            if (Takes(input))
-                m_mapTaken.insert(input.pEdit, input.pEdit->text());
-        });
-        // Refused once the event that ended the editing is through: a click
+        // A number is taken (and remembered as the field's last one) or a
+        // text refused once the event that ended the editing is through: a click
         // on Cancel closes the window first, a click on OK checks itself.
         connect(pEdit, &QLineEdit::editingFinished, this, [this, pEdit] {
             QTimer::singleShot(0, this, [this, pEdit] { InputFinished(pEdit); });
@@ -151,10 +147,10 @@ bool CLoopsDialog::RefuseNoNumbers()
     return true;
 }
 
-void CLoopsDialog::RememberTaken()
+void CLoopsDialog::RememberTaken(const QLineEdit* pEdit)
 {
     for (const SInput& input : m_vInputs)
-        if (Takes(input))
+        if ((!pEdit || input.pEdit == pEdit) && Takes(input))
             m_mapTaken.insert(input.pEdit, input.pEdit->text());
 }
 
@@ -162,9 +158,14 @@ void CLoopsDialog::InputFinished(QLineEdit* pEdit)
 {
     if (m_bRefusing || !isVisible())
         return;
-    for (const SInput& input : m_vInputs)
-        if (input.pEdit == pEdit && !Takes(input))
+    for (const SInput& input : m_vInputs) {
+        if (input.pEdit != pEdit)
+            continue;
+        if (Takes(input))
+            m_mapTaken.insert(pEdit, pEdit->text());
+        else
             Refuse(input);
+    }
 }
 
 const TLoop& CLoopsDialog::GetLoop() const
@@ -242,7 +243,8 @@ void CLoopsDialog::ShowZoneLengths()
     const QSignalBlocker blockR(m_pUi->m_pPipeLengthRZ);
     m_pUi->m_pPipeLengthMZ->setText(TwoDecimals(m_loop.PipeLengthM));
     m_pUi->m_pPipeLengthRZ->setText(TwoDecimals(m_loop.PipeLengthR));
-    RememberTaken();
+    RememberTaken(m_pUi->m_pPipeLengthMZ);
+    RememberTaken(m_pUi->m_pPipeLengthRZ);
 }
 
 // Proportional: the edge zone takes its share of the loop, the main zone the rest.
@@ -327,6 +329,7 @@ void CLoopsDialog::slotChangeEbCollectorId(const QString& sText)
     if (it != m_setCollectors.end())
         m_loop.DiamCollector = it->Diameter;
     m_pUi->m_pCollectorDiam->setText(TwoDecimals(m_loop.DiamCollector));
+    RememberTaken(m_pUi->m_pCollectorDiam);
     Calculate();
 }
 

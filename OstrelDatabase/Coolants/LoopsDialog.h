@@ -75,9 +75,9 @@ private:
     // user is told, the field gets its last number back, and false.
     bool RefuseNoNumbers();
     void Refuse(const SInput& input);
-    // Remembers the text of each field that holds a number, to put back
-    // when a text is refused.
-    void RememberTaken();
+    // Remembers the text of the field (of every field when none is given)
+    // if it holds a number, to put back when a text is refused.
+    void RememberTaken(const QLineEdit* pEdit = nullptr);
     // Leaving a field (or Enter) with text that is no number refuses it.
     void InputFinished(QLineEdit* pEdit);
 

@@ -217,8 +217,7 @@ void CLayerDialog::accept()
     // thickness; otherwise the user is told and the dialog stays open.
     const QString sTitle = windowTitle();
     if (m_pUi->m_pLayerCmb->count() == 0) {
-        QMessageBox::warning(this, sTitle, tr("В группе «%1» нет материала для слоя: выберите другую группу.")
-                                               .arg(m_pUi->m_pGroupLayerCmb->currentText()));
+        QMessageBox::warning(this, sTitle, tr("Материал слоя не выбран: в списке нет ни одного материала."));
         return;
     }
     const std::optional<double> lambda = OstrelCommonDatabase::ParseTypedNumber(m_pUi->m_pK->text());
