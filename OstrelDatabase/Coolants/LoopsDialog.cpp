@@ -82,9 +82,10 @@ CLoopsDialog::CLoopsDialog(QWidget* pParent)
                   { m_pUi->m_pPipeLengthRZ, sPipeLength + FieldName(m_pUi->label_15), EInput::Number } };
     for (const SInput& input : m_vInputs) {
         QLineEdit* pEdit = input.pEdit;
-        // A number is taken (and remembered as the field's last one) or a
-        // text refused once the event that ended the editing is through: a click
-        // on Cancel closes the window first, a click on OK checks itself.
+        // When the editing ends, a number is taken (remembered as the
+        // field's last one) or a text refused; only once the event that
+        // ended it is through: a click on Cancel closes the window first, a
+        // click on OK checks the fields itself.
         connect(pEdit, &QLineEdit::editingFinished, this, [this, pEdit] {
             QTimer::singleShot(0, this, [this, pEdit] { InputFinished(pEdit); });
         });
