@@ -102,6 +102,23 @@ protected:
             AppendRow(m_columns.Texts(*it));
     }
 
+    // A number column takes only a number or an empty text; other text is
+    // refused and the cell shows the item's value again.
+    bool TakesCell(const QStringList& lstPath, int nRow, int nCol) override
+    {
+        const TGroup* pGroup = FindGroup(lstPath.first());
+        if (!pGroup)
+            return true;
+        const TItems& vItems = Items(*pGroup);
+        auto it = FindByName(vItems, lstPath.last());
+        const QTableWidgetItem* pCell = Table()->item(nRow, nCol);
+        const EColumnKind kind = m_columns.Kind(nCol);
+        if (it == vItems.end() || !pCell || ColumnTakes(kind, pCell->data(Qt::DisplayRole).toString()))
+            return true;
+        RefuseCell(nRow, nCol, m_columns.Text(*it, nCol), kind == EColumnKind::WholeNumber);
+        return false;
+    }
+
     void StoreTable(const QStringList& lstPath) override
     {
         if (Table()->rowCount() < 1)

@@ -1,6 +1,7 @@
 #include "RedactorDialog.h"
 #include "RunRedactor.h"
 #include "TableStorage.h"
+#include "TypedNumber.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -535,10 +536,12 @@ void CRedactorDialog::slotComboChanged1(int) { RefreshLevel(0); }
 void CRedactorDialog::slotComboChanged2(int) { RefreshLevel(1); }
 void CRedactorDialog::slotComboChanged3(int) { RefreshLevel(2); }
 
-void CRedactorDialog::slotTableCellChanged(int nRow, int)
+void CRedactorDialog::slotTableCellChanged(int nRow, int nCol)
 {
     QStringList lstPath;
     if (!FindPicked(m_vLevels.size() - 1, &lstPath))
+        return;
+    if (!TakesCell(lstPath, nRow, nCol))
         return;
     StoreTableRow(lstPath, nRow);
     MarkEdited();
@@ -547,6 +550,26 @@ void CRedactorDialog::slotTableCellChanged(int nRow, int)
 void CRedactorDialog::StoreTableRow(const QStringList& lstPath, int)
 {
     StoreTable(lstPath);
+}
+
+bool CRedactorDialog::TakesCell(const QStringList&, int, int)
+{
+    return true;
+}
+
+void CRedactorDialog::RefuseCell(int nRow, int nCol, const QString& sPrevious, bool bWhole)
+{
+    QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+    if (!pItem)
+        return;
+    const QString sTyped = pItem->data(Qt::DisplayRole).toString();
+    {
+        const QSignalBlocker blocker(m_pTable);
+        pItem->setData(Qt::DisplayRole, sPrevious);
+    }
+    const QTableWidgetItem* pHeader = m_pTable->horizontalHeaderItem(nCol);
+    const QString sField = pHeader ? pHeader->text() : QString::number(nCol + 1);
+    RefuseTypedText(this, sField, sTyped, bWhole);
 }
 
 } // namespace OstrelCommonDatabase

@@ -98,6 +98,10 @@ protected:
     // reads the whole table (StoreTable). Editors with many rows store the
     // one row.
     virtual void StoreTableRow(const QStringList& lstPath, int nRow);
+    // Whether the edited cell's text may be stored; called before the table
+    // is read back. An editor whose column wants a number refuses other
+    // text (RefuseCell) and answers false. The default takes every text.
+    virtual bool TakesCell(const QStringList& lstPath, int nRow, int nCol);
 
     // Asks for a name; the default is the toolkit's text input. nLevel
     // counts from 0.
@@ -134,6 +138,10 @@ protected:
     // collected and put into the table together when it returns.
     void AppendRow(const QStringList& lstCells);
     QStringList RowTexts(int nRow) const;
+    // Refuses the text typed into the cell: puts sPrevious back into it
+    // (the table's signals blocked) and tells the user that its column
+    // wants a (whole) number, naming the column by its header.
+    void RefuseCell(int nRow, int nCol, const QString& sPrevious, bool bWhole);
 
 private:
     void RefreshLevel(int nLevel);

@@ -1,6 +1,8 @@
 #ifndef TEXTCOLUMNS_H
 #define TEXTCOLUMNS_H
 
+#include "TypedNumber.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,29 @@
 namespace OstrelCommonDatabase
 {
 
+// What a column's cells hold. The values stay texts as typed; a number
+// column takes only an empty text or a number by the shared rule of typed
+// numbers, a whole-number column only an empty text or a whole number.
+enum class EColumnKind
+{
+    Text,
+    Number,
+    WholeNumber
+};
+
+// Whether a cell of that kind takes the typed text.
+inline bool ColumnTakes(EColumnKind kind, const QString& sText)
+{
+    if (kind == EColumnKind::Text || sText.trimmed().isEmpty())
+        return true;
+    if (kind == EColumnKind::WholeNumber)
+        return ParseTypedInteger(sText).has_value();
+    return ParseTypedNumber(sText).has_value();
+}
+
 // The table columns of an editor whose record values are texts: per column,
-// the getter and the setter of the record's field behind it.
+// the getter and the setter of the record's field behind it, and what the
+// column holds.
 template <class TRecord>
 class CTextColumns
 {
@@ -19,6 +42,7 @@ public:
     {
         const QString& (TRecord::*pGet)() const;
         void (TRecord::*pSet)(const QString&);
+        EColumnKind kind;
     };
 
     explicit CTextColumns(const std::vector<SColumn>& vColumns) : m_vColumns(vColumns) {}
@@ -30,6 +54,18 @@ public:
         for (const SColumn& column : m_vColumns)
             lstTexts.append((record.*column.pGet)());
         return lstTexts;
+    }
+
+    // The record's value in column nCol.
+    QString Text(const TRecord& record, int nCol) const
+    {
+        return (record.*m_vColumns[size_t(nCol)].pGet)();
+    }
+
+    // What column nCol holds; a column beyond the description holds text.
+    EColumnKind Kind(int nCol) const
+    {
+        return nCol >= 0 && size_t(nCol) < m_vColumns.size() ? m_vColumns[size_t(nCol)].kind : EColumnKind::Text;
     }
 
     // Stores the cells, left to right, into the record's fields.

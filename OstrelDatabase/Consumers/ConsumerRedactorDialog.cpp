@@ -5,27 +5,29 @@
 namespace OstrelConsumerDatabase
 {
 
+using OstrelCommonDatabase::EColumnKind;
+
 CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* pParent)
     : CGroupedRedactor<CConsumer, CSubCategory>(
           pParent, &CConsumer::GetSubCategories, &CConsumer::SetSubCategories,
-          { { &CSubCategory::GetUnit, &CSubCategory::SetUnit },
-            { &CSubCategory::GetExpenseGeneral, &CSubCategory::SetExpenseGeneral },
-            { &CSubCategory::GetExpenseHour, &CSubCategory::SetExpenseHour },
-            { &CSubCategory::GetExpenseDayGeneral, &CSubCategory::SetExpenseDayGeneral },
-            { &CSubCategory::GetExpenseHotWaterSupplyDay, &CSubCategory::SetExpenseHotWaterSupplyDay },
-            { &CSubCategory::GetExpenseHourGeneral, &CSubCategory::SetExpenseHourGeneral },
-            { &CSubCategory::GetExpenseHotWaterSupplyHour, &CSubCategory::SetExpenseHotWaterSupplyHour },
-            { &CSubCategory::GetExpenseSecondDeviceGeneral, &CSubCategory::SetExpenseSecondDeviceGeneral },
-            { &CSubCategory::GetExpenseHourDeviceGeneral, &CSubCategory::SetExpenseHourDeviceGeneral },
+          { { &CSubCategory::GetUnit, &CSubCategory::SetUnit, EColumnKind::Text },
+            { &CSubCategory::GetExpenseGeneral, &CSubCategory::SetExpenseGeneral, EColumnKind::Number },
+            { &CSubCategory::GetExpenseHour, &CSubCategory::SetExpenseHour, EColumnKind::Number },
+            { &CSubCategory::GetExpenseDayGeneral, &CSubCategory::SetExpenseDayGeneral, EColumnKind::Number },
+            { &CSubCategory::GetExpenseHotWaterSupplyDay, &CSubCategory::SetExpenseHotWaterSupplyDay, EColumnKind::Number },
+            { &CSubCategory::GetExpenseHourGeneral, &CSubCategory::SetExpenseHourGeneral, EColumnKind::Number },
+            { &CSubCategory::GetExpenseHotWaterSupplyHour, &CSubCategory::SetExpenseHotWaterSupplyHour, EColumnKind::Number },
+            { &CSubCategory::GetExpenseSecondDeviceGeneral, &CSubCategory::SetExpenseSecondDeviceGeneral, EColumnKind::Number },
+            { &CSubCategory::GetExpenseHourDeviceGeneral, &CSubCategory::SetExpenseHourDeviceGeneral, EColumnKind::Number },
             { &CSubCategory::GetExpenseColdWaterSupplySecondDevice,
-              &CSubCategory::SetExpenseColdWaterSupplySecondDevice },
+              &CSubCategory::SetExpenseColdWaterSupplySecondDevice, EColumnKind::Number },
             { &CSubCategory::GetExpenseColdWaterSupplyHourDevice,
-              &CSubCategory::SetExpenseColdWaterSupplyHourDevice },
+              &CSubCategory::SetExpenseColdWaterSupplyHourDevice, EColumnKind::Number },
             { &CSubCategory::GetExpenseHotWaterSupplySecondDevice,
-              &CSubCategory::SetExpenseHotWaterSupplySecondDevice },
+              &CSubCategory::SetExpenseHotWaterSupplySecondDevice, EColumnKind::Number },
             { &CSubCategory::GetExpenseHotWaterSupplyHourDevice,
-              &CSubCategory::SetExpenseHotWaterSupplyHourDevice },
-            { &CSubCategory::GetExpenseSeparateDevices, &CSubCategory::SetExpenseSeparateDevices } })
+              &CSubCategory::SetExpenseHotWaterSupplyHourDevice, EColumnKind::Number },
+            { &CSubCategory::GetExpenseSeparateDevices, &CSubCategory::SetExpenseSeparateDevices, EColumnKind::Number } })
 {
     setupUi(this);
     const OstrelCommonDatabase::SLevelTexts categories = {

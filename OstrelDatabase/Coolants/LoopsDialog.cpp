@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <cmath>
 
@@ -19,32 +20,37 @@ QString TwoDecimals(double dValue)
     return QString::number(dValue, 'f', 2);
 }
 
-using OstrelCommonDatabase::ReadTypedInteger;
-using OstrelCommonDatabase::ReadTypedNumber;
+using OstrelCommonDatabase::ParseTypedInteger;
+using OstrelCommonDatabase::ParseTypedNumber;
 
-double ReadNumber(const QString& sText)
-{
-    return ReadTypedNumber(sText);
-}
-
+// The fields are read only after they were found to hold numbers.
 double ReadNumber(const QLineEdit* pEdit)
 {
-    return ReadTypedNumber(pEdit->text());
+    return ParseTypedNumber(pEdit->text()).value_or(0.0);
 }
 
 qint32 ReadCount(const QLineEdit* pEdit)
 {
-    return ReadTypedInteger(pEdit->text());
+    return ParseTypedInteger(pEdit->text()).value_or(0);
 }
 
 // A collector number: a whole number from 0 to the largest unsigned 32-bit
-// one; anything else reads as 0.
-quint32 ReadId(const QLineEdit* pEdit)
+// one, or nothing.
+std::optional<quint32> ParseId(const QString& sText)
 {
-    const double dId = ReadTypedNumber(pEdit->text());
-    if (dId < 0.0 || dId > 4294967295.0 || std::floor(dId) != dId)
-        return 0u;
-    return quint32(dId);
+    const std::optional<double> id = ParseTypedNumber(sText);
+    if (!id || *id < 0.0 || *id > 4294967295.0 || std::floor(*id) != *id)
+        return std::nullopt;
+    return quint32(*id);
+}
+
+// The name of the field a label stands for: its text without the colon.
+QString FieldName(const QLabel* pLabel)
+{
+    QString sName = pLabel->text().trimmed();
+    if (sName.endsWith(QLatin1Char(':')))
+        sName.chop(1);
+    return sName;
 }
 } // namespace
 
@@ -60,8 +66,30 @@ CLoopsDialog::CLoopsDialog(QWidget* pParent)
     , m_dEdgeShareNumerator(0.0)
     , m_dAuxValue(0.0)
     , m_dEdgeShareDivisor(0.0)
+    , m_bRefusing(false)
 {
     m_pUi->setupUi(this);
+
+    const QString sPipeLength = m_pUi->groupBox_5->title().trimmed() + QLatin1Char(' ');
+    m_vInputs = { { m_pUi->m_pLoopLength, FieldName(m_pUi->label_1), EInput::Number },
+                  { m_pUi->m_pSectionLength, FieldName(m_pUi->label_2), EInput::Number },
+                  { m_pUi->m_pNumOtvod, FieldName(m_pUi->label_3), EInput::Count },
+                  { m_pUi->m_pNumKalach, FieldName(m_pUi->label_5), EInput::Count },
+                  { m_pUi->m_pNumConnectors, FieldName(m_pUi->label_6), EInput::Count },
+                  { m_pUi->m_pCollectorN, FieldName(m_pUi->label_7), EInput::CollectorId },
+                  { m_pUi->m_pCollectorDiam, FieldName(m_pUi->label_8), EInput::Number },
+                  { m_pUi->m_pPipeLengthMZ, sPipeLength + FieldName(m_pUi->label_14), EInput::Number },
+                  { m_pUi->m_pPipeLengthRZ, sPipeLength + FieldName(m_pUi->label_15), EInput::Number } };
+    for (const SInput& input : m_vInputs) {
+        QLineEdit* pEdit = input.pEdit;
+        // When the editing ends, a number is taken (remembered as the
+        // field's last one) or a text refused; only once the event that
+        // ended it is through: a click on Cancel closes the window first, a
+        // click on OK checks the fields itself.
+        connect(pEdit, &QLineEdit::editingFinished, this, [this, pEdit] {
+            QTimer::singleShot(0, this, [this, pEdit] { InputFinished(pEdit); });
+        });
+    }
 
     connect(m_pUi->m_pRadioButton1, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio1);
     connect(m_pUi->m_pRadioButton2, &QRadioButton::clicked, this, &CLoopsDialog::slotClickedRadio2);
@@ -80,6 +108,65 @@ CLoopsDialog::CLoopsDialog(QWidget* pParent)
 
 CLoopsDialog::~CLoopsDialog()
 {
+    // The fields lose their focus while they are destroyed.
+    for (const SInput& input : m_vInputs)
+        disconnect(input.pEdit, &QLineEdit::editingFinished, this, nullptr);
+}
+
+bool CLoopsDialog::Takes(const SInput& input) const
+{
+    const QString sText = input.pEdit->text();
+    switch (input.kind) {
+    case EInput::Count:
+        return ParseTypedInteger(sText).has_value();
+    case EInput::CollectorId:
+        return ParseId(sText).has_value();
+    case EInput::Number:
+        break;
+    }
+    return ParseTypedNumber(sText).has_value();
+}
+
+void CLoopsDialog::Refuse(const SInput& input)
+{
+    const QString sTyped = input.pEdit->text();
+    m_bRefusing = true;
+    // The field's last number comes back and is calculated with again.
+    input.pEdit->setText(m_mapTaken.value(input.pEdit));
+    OstrelCommonDatabase::RefuseTypedText(this, input.sName, sTyped, input.kind != EInput::Number);
+    m_bRefusing = false;
+}
+
+bool CLoopsDialog::RefuseNoNumbers()
+{
+    for (const SInput& input : m_vInputs) {
+        if (!Takes(input)) {
+            Refuse(input);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CLoopsDialog::RememberTaken(const QLineEdit* pEdit)
+{
+    for (const SInput& input : m_vInputs)
+        if ((!pEdit || input.pEdit == pEdit) && Takes(input))
+            m_mapTaken.insert(input.pEdit, input.pEdit->text());
+}
+
+void CLoopsDialog::InputFinished(QLineEdit* pEdit)
+{
+    if (m_bRefusing || !isVisible())
+        return;
+    for (const SInput& input : m_vInputs) {
+        if (input.pEdit != pEdit)
+            continue;
+        if (Takes(input))
+            m_mapTaken.insert(pEdit, pEdit->text());
+        else
+            Refuse(input);
+    }
 }
 
 const TLoop& CLoopsDialog::GetLoop() const
@@ -113,13 +200,18 @@ TLoopDesign CLoopsDialog::Design() const
 
 void CLoopsDialog::Calculate()
 {
+    // While a field holds no number (as the user types) nothing is
+    // calculated: the results stay those of the last numbers.
+    for (const SInput& input : m_vInputs)
+        if (!Takes(input))
+            return;
     // Every input passes through its field, with the decimals shown there.
     m_loop.LoopLength = ReadNumber(m_pUi->m_pLoopLength);
     m_loop.SectionsLeadingLength = ReadNumber(m_pUi->m_pSectionLength);
     m_loop.NumPipeBends = ReadCount(m_pUi->m_pNumOtvod);
     m_loop.NumKalatchs = ReadCount(m_pUi->m_pNumKalach);
     m_loop.NumJoints = ReadCount(m_pUi->m_pNumConnectors);
-    m_loop.IdCollector = ReadId(m_pUi->m_pCollectorN);
+    m_loop.IdCollector = ParseId(m_pUi->m_pCollectorN->text()).value_or(0u);
     m_loop.DiamCollector = ReadNumber(m_pUi->m_pCollectorDiam);
     m_loop.PipeLengthM = ReadNumber(m_pUi->m_pPipeLengthMZ);
     m_loop.PipeLengthR = ReadNumber(m_pUi->m_pPipeLengthRZ);
@@ -152,6 +244,8 @@ void CLoopsDialog::ShowZoneLengths()
     const QSignalBlocker blockR(m_pUi->m_pPipeLengthRZ);
     m_pUi->m_pPipeLengthMZ->setText(TwoDecimals(m_loop.PipeLengthM));
     m_pUi->m_pPipeLengthRZ->setText(TwoDecimals(m_loop.PipeLengthR));
+    RememberTaken(m_pUi->m_pPipeLengthMZ);
+    RememberTaken(m_pUi->m_pPipeLengthRZ);
 }
 
 // Proportional: the edge zone takes its share of the loop, the main zone the rest.
@@ -202,7 +296,10 @@ void CLoopsDialog::slotClickedRadio5()
 
 void CLoopsDialog::slotChangeEbLoopLength(const QString& sText)
 {
-    m_loop.LoopLength = ReadNumber(sText);
+    const std::optional<double> length = ParseTypedNumber(sText);
+    if (!length)
+        return;
+    m_loop.LoopLength = *length;
     // Too long a loop is not split; the field keeps what was typed.
     if (m_loop.LoopLength > m_dLoopLengthLimit)
         m_loop.LoopLength = 0.0;
@@ -220,9 +317,12 @@ void CLoopsDialog::slotChangeEbLoopLength(const QString& sText)
     }
 }
 
-void CLoopsDialog::slotChangeEbCollectorId(const QString& /*sText*/)
+void CLoopsDialog::slotChangeEbCollectorId(const QString& sText)
 {
-    m_loop.IdCollector = ReadId(m_pUi->m_pCollectorN);
+    const std::optional<quint32> id = ParseId(sText);
+    if (!id)
+        return;
+    m_loop.IdCollector = *id;
     m_loop.DiamCollector = 0.0;
     TCollector key;
     key.Id = m_loop.IdCollector;
@@ -230,11 +330,14 @@ void CLoopsDialog::slotChangeEbCollectorId(const QString& /*sText*/)
     if (it != m_setCollectors.end())
         m_loop.DiamCollector = it->Diameter;
     m_pUi->m_pCollectorDiam->setText(TwoDecimals(m_loop.DiamCollector));
+    RememberTaken(m_pUi->m_pCollectorDiam);
     Calculate();
 }
 
 void CLoopsDialog::slotClickedOk()
 {
+    if (!RefuseNoNumbers())
+        return;
     if (m_pUi->m_pRadioButton1->isChecked())
         m_loop.RadioID = 1.0;
     else if (m_pUi->m_pRadioButton2->isChecked())
@@ -292,6 +395,8 @@ void CLoopsDialog::InitDialog(const TCollectors& setCollectors, const int& nTemp
     m_pUi->m_pPipeLengthMZ->setText(TwoDecimals(m_loop.PipeLengthM));
     m_pUi->m_pPipeLengthRZ->setText(TwoDecimals(m_loop.PipeLengthR));
     BlockSignalWidgets(false);
+    m_mapTaken.clear();
+    RememberTaken();
 
     if (m_loop.HideZoneDistribution) {
         m_pUi->groupBox_3->hide();

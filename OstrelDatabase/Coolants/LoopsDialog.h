@@ -7,8 +7,12 @@
 #include "Coolants/LoopTypes.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QVector>
 
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui { class CLoopsDialog; }
 
@@ -51,6 +55,32 @@ public Q_SLOTS:
     void slotClickedOk();
 
 private:
+    // A field the user types a number into: what it is called in messages
+    // and what it takes.
+    enum class EInput
+    {
+        Number,
+        Count,          // a whole number
+        CollectorId     // a whole number from 0 to the largest unsigned 32-bit one
+    };
+    struct SInput
+    {
+        QLineEdit* pEdit;
+        QString sName;
+        EInput kind;
+    };
+
+    bool Takes(const SInput& input) const;
+    // Whether every input field holds a number; when one does not, the
+    // user is told, the field gets its last number back, and false.
+    bool RefuseNoNumbers();
+    void Refuse(const SInput& input);
+    // Remembers the text of the field (of every field when none is given)
+    // if it holds a number, to put back when a text is refused.
+    void RememberTaken(const QLineEdit* pEdit = nullptr);
+    // Leaving a field (or Enter) with text that is no number refuses it.
+    void InputFinished(QLineEdit* pEdit);
+
     void EnableZoneChoice(bool bZoneButtons, bool bLengthFields);
     void ShowZoneLengths();
     TLoopDesign Design() const;
@@ -68,6 +98,9 @@ private:
     double m_dEdgeShareNumerator;
     double m_dAuxValue;
     double m_dEdgeShareDivisor;
+    QVector<SInput> m_vInputs;
+    QHash<const QLineEdit*, QString> m_mapTaken;
+    bool m_bRefusing;
 };
 
 } // namespace OstrelCoolantDatabase

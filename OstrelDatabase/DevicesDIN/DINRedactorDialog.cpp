@@ -3,10 +3,12 @@
 namespace OstrelDeviceDINDatabase
 {
 
+using OstrelCommonDatabase::EColumnKind;
+
 CDINRedactorDialog::CDINRedactorDialog(QWidget* pParent)
-    : CFlatRedactor<CDeviceDIN>(pParent, { { &CDeviceDIN::GetPressure, &CDeviceDIN::SetPressure },
-                                           { &CDeviceDIN::GetExpenditureCold, &CDeviceDIN::SetExpenditureCold },
-                                           { &CDeviceDIN::GetExpenditureHot, &CDeviceDIN::SetExpenditureHot } })
+    : CFlatRedactor<CDeviceDIN>(pParent, { { &CDeviceDIN::GetPressure, &CDeviceDIN::SetPressure, EColumnKind::Number },
+                                           { &CDeviceDIN::GetExpenditureCold, &CDeviceDIN::SetExpenditureCold, EColumnKind::Number },
+                                           { &CDeviceDIN::GetExpenditureHot, &CDeviceDIN::SetExpenditureHot, EColumnKind::Number } })
 {
     setupUi(this);
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,

@@ -6,14 +6,16 @@
 namespace OstrelEmbrasureDatabase
 {
 
+using OstrelCommonDatabase::EColumnKind;
+
 CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* pParent)
     : CGroupedRedactor<CEmbrasureGroup, CEmbrasure>(
           pParent, &CEmbrasureGroup::GetEmbrasures, &CEmbrasureGroup::SetEmbrasures,
-          { { &CEmbrasure::GetDAir1, &CEmbrasure::SetDAir1 },
-            { &CEmbrasure::GetDAir2, &CEmbrasure::SetDAir2 },
-            { &CEmbrasure::GetDAir3, &CEmbrasure::SetDAir3 },
-            { &CEmbrasure::GetKHeight, &CEmbrasure::SetKHeight },
-            { &CEmbrasure::GetHeatTransfer, &CEmbrasure::SetKHeatTransfer } })
+          { { &CEmbrasure::GetDAir1, &CEmbrasure::SetDAir1, EColumnKind::Number },
+            { &CEmbrasure::GetDAir2, &CEmbrasure::SetDAir2, EColumnKind::Number },
+            { &CEmbrasure::GetDAir3, &CEmbrasure::SetDAir3, EColumnKind::Number },
+            { &CEmbrasure::GetKHeight, &CEmbrasure::SetKHeight, EColumnKind::Number },
+            { &CEmbrasure::GetHeatTransfer, &CEmbrasure::SetKHeatTransfer, EColumnKind::Number } })
     , m_pInputDialog(nullptr)
 {
     setupUi(this);

@@ -15,6 +15,9 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
+
 namespace OstrelKmsDatabase
 {
 
@@ -23,6 +26,8 @@ namespace
 // The cell data behind what a row shows: the exact coefficient behind its
 // shortened text, and the stored bytes behind the sketch icon.
 const int kStoredRole = Qt::UserRole;
+// The coefficient text last taken, put back when a typed text is refused.
+const int kTakenRole = Qt::UserRole + 1;
 
 QImage DecodeImage(const QByteArray& image)
 {
@@ -107,6 +112,18 @@ QByteArray CKMSRedactorDialog::ImageBytes(const QImage& image)
     if (!writer.write(picture))
         return QByteArray();
     return buffer.data();
+}
+
+QSize SketchSize(const QSize& picture, const QSize& frame)
+{
+    const QSize bound = frame * 2;
+    if (picture.width() <= bound.width() && picture.height() <= bound.height())
+        return picture;
+    const double dScale = std::min(double(bound.width()) / picture.width(),
+                                   double(bound.height()) / picture.height());
+    // A thin picture keeps at least one pixel across.
+    return QSize(std::max(1, int(std::lround(picture.width() * dScale))),
+                 std::max(1, int(std::lround(picture.height() * dScale))));
 }
 
 CDevices* CKMSRedactorDialog::FindCategory(const QString& sName)
@@ -214,6 +231,7 @@ void CKMSRedactorDialog::FillTable(const QStringList& lstPath)
 
         QTableWidgetItem* pKms = new QTableWidgetItem(KmsText(dup.GetKMS()));
         pKms->setData(kStoredRole, dup.GetKMS());
+        pKms->setData(kTakenRole, pKms->text());
         m_pDataTableWidget->setItem(nRow, eKmsColumn, pKms);
 
         QTableWidgetItem* pComment = new QTableWidgetItem(dup.GetComment());
@@ -252,6 +270,21 @@ void CKMSRedactorDialog::StoreTable(const QStringList& lstPath)
     }
 }
 
+bool CKMSRedactorDialog::TakesCell(const QStringList&, int nRow, int nCol)
+{
+    QTableWidgetItem* pKms = m_pDataTableWidget->item(nRow, nCol);
+    if (nCol != eKmsColumn || !pKms)
+        return true;
+    // The coefficient is a number: an empty text is none either.
+    if (OstrelCommonDatabase::ParseTypedNumber(pKms->text())) {
+        const QSignalBlocker blocker(m_pDataTableWidget);
+        pKms->setData(kTakenRole, pKms->text());
+        return true;
+    }
+    RefuseCell(nRow, nCol, pKms->data(kTakenRole).toString(), false);
+    return false;
+}
+
 void CKMSRedactorDialog::ClearShown()
 {
     label_1->clear();
@@ -273,8 +306,14 @@ bool CKMSRedactorDialog::AskPicture(QByteArray* pImage)
                                                        tr("Графические Файлы (*.bmp *.png *.jpg *.jpeg)"));
     if (sFile.isEmpty())
         return false;
-    // Whatever the file's format, the sketch is kept as BMP bytes.
-    const QImage image(sFile);
+    // Whatever the file's format, the sketch is kept as BMP bytes, no
+    // larger than twice the frame that shows a mark's sketch (the fixed
+    // size of label_1). A row's sketch is kept as large: its icon in the
+    // table is a thumbnail, not the sketch's frame.
+    QImage image(sFile);
+    const QSize size = SketchSize(image.size(), label_1->minimumSize());
+    if (!image.isNull() && size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QByteArray bytes = ImageBytes(image);
     if (bytes.isEmpty()) {
         Inform(m_sUnreadablePicture.arg(QDir::toNativeSeparators(sFile)));

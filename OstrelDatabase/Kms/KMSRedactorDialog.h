@@ -7,9 +7,16 @@
 
 class QAction;
 class QImage;
+class QSize;
 
 namespace OstrelKmsDatabase
 {
+
+// The size a picture is stored at as a sketch shown in a frame of the given
+// size: a picture larger than twice the frame (in either direction) is
+// scaled down, keeping its proportions, to fit twice the frame; a smaller
+// one keeps its size.
+QSize SketchSize(const QSize& picture, const QSize& frame);
 
 // The local-resistance catalogue's editor: categories, their heating devices
 // and the devices' marks on three levels; the picked mark's rows by nominal
@@ -45,6 +52,7 @@ protected:
     void RenameRecord(const QStringList& lstPath, const QString& sNewName) override;
     void FillTable(const QStringList& lstPath) override;
     void StoreTable(const QStringList& lstPath) override;
+    bool TakesCell(const QStringList& lstPath, int nRow, int nCol) override;
     void ClearShown() override;
 
 private:

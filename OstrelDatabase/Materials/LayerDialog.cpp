@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -17,6 +18,15 @@ namespace OstrelMaterialDatabase
 namespace
 {
 const double kNoLimit = -1.0;
+
+// The name of the field a label stands for: its text without the colon.
+QString FieldName(const QLabel* pLabel)
+{
+    QString sName = pLabel->text().trimmed();
+    if (sName.endsWith(QLatin1Char(':')))
+        sName.chop(1);
+    return sName;
+}
 } // namespace
 
 CLayerDialog::CLayerDialog(const CMaterialDatabase* pDatabase, QWidget* pParent)
@@ -35,7 +45,8 @@ CLayerDialog::CLayerDialog(const CMaterialDatabase* pDatabase, QWidget* pParent)
             this, &CLayerDialog::OnGroupComboChanged);
     connect(m_pUi->m_pLayerCmb, QOverload<int>::of(&QComboBox::currentIndexChanged),
             this, &CLayerDialog::OnMaterialComboChanged);
-    connect(m_pUi->okButton, &QPushButton::clicked, this, &CLayerDialog::OnBnClickedBtnOk);
+    // OK is checked first (accept), and the results are taken only from
+    // what it lets through.
 }
 
 CLayerDialog::~CLayerDialog()
@@ -73,22 +84,49 @@ void CLayerDialog::InitGroupList()
             for (const CMaterialGroup& group : m_pDatabase->GetMaterialsGroups())
                 pCombo->addItem(group.GetName().trimmed());
         }
-        if (pCombo->count() > 0)
-            pCombo->setCurrentIndex(qMax(0, pCombo->findText(m_sGroup, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+        if (pCombo->count() > 0) {
+            int nIdx = pCombo->findText(m_sGroup, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            // Under a limit, a group that lists nothing gives way to the
+            // first group that lists a material.
+            if (m_dLambdaLimit != kNoLimit && !ListsMaterials(pCombo->itemText(qMax(0, nIdx)))) {
+                for (int i = 0; i < pCombo->count(); ++i) {
+                    if (ListsMaterials(pCombo->itemText(i))) {
+                        nIdx = i;
+                        break;
+                    }
+                }
+            }
+            pCombo->setCurrentIndex(qMax(0, nIdx));
+        }
     }
     OnGroupComboChanged(pCombo->currentIndex());
 }
 
-void CLayerDialog::InitMaterialList(TMaterialGroups::const_iterator itGroup)
+QStringList CLayerDialog::MaterialItems(const CMaterialGroup& group) const
 {
     QStringList lstItems;
-    for (const CMaterial& material : itGroup->GetMaterials()) {
-        if (m_dLambdaLimit != kNoLimit && !(m_dLambdaLimit > material.GetL().toDouble()))
+    for (const CMaterial& material : group.GetMaterials()) {
+        // The catalogue's λ as typed into the editor: a decimal comma is a
+        // point; a text that is no number reads as 0.
+        if (m_dLambdaLimit != kNoLimit
+            && !(m_dLambdaLimit > OstrelCommonDatabase::ReadTypedNumber(material.GetL())))
             continue;
         if (material.GetName().trimmed().isEmpty())
             continue;
         lstItems.append(MaterialItemText(material));
     }
+    return lstItems;
+}
+
+bool CLayerDialog::ListsMaterials(const QString& sGroup) const
+{
+    const TMaterialGroups::const_iterator itGroup = FindGroup(sGroup);
+    return itGroup != m_pDatabase->GetMaterialsGroups().end() && !MaterialItems(*itGroup).isEmpty();
+}
+
+void CLayerDialog::InitMaterialList(TMaterialGroups::const_iterator itGroup)
+{
+    const QStringList lstItems = MaterialItems(*itGroup);
 
     QComboBox* pCombo = m_pUi->m_pLayerCmb;
     {
@@ -171,6 +209,33 @@ void CLayerDialog::OnMaterialComboChanged(int)
         return;
     m_pUi->m_pWeight->setText(pMaterial->GetD());
     m_pUi->m_pK->setText(pMaterial->GetL());
+}
+
+void CLayerDialog::accept()
+{
+    // A layer needs a material, and numbers for λ (above 0) and the
+    // thickness; otherwise the user is told and the dialog stays open.
+    const QString sTitle = windowTitle();
+    if (m_pUi->m_pLayerCmb->count() == 0) {
+        QMessageBox::warning(this, sTitle, tr("Материал слоя не выбран: в списке нет ни одного материала."));
+        return;
+    }
+    const std::optional<double> lambda = OstrelCommonDatabase::ParseTypedNumber(m_pUi->m_pK->text());
+    if (!lambda) {
+        OstrelCommonDatabase::RefuseTypedText(this, FieldName(m_pUi->label_2), m_pUi->m_pK->text());
+        return;
+    }
+    if (!(*lambda > 0.0)) {
+        QMessageBox::warning(this, sTitle, tr("«%1»: нужно число больше 0, а введено «%2».")
+                                               .arg(FieldName(m_pUi->label_2), m_pUi->m_pK->text()));
+        return;
+    }
+    if (!OstrelCommonDatabase::ParseTypedNumber(m_pUi->m_pThickness->text())) {
+        OstrelCommonDatabase::RefuseTypedText(this, FieldName(m_pUi->label_3), m_pUi->m_pThickness->text());
+        return;
+    }
+    OnBnClickedBtnOk();
+    QDialog::accept();
 }
 
 void CLayerDialog::OnBnClickedBtnOk()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -48,12 +49,19 @@ public:
     static QString ItemMaterialName(const QString& sItemText);
 
 public Q_SLOTS:
+    // OK: refuses a layer without a material, a λ that is no number or not
+    // above 0 and a thickness that is no number (with a message, the dialog
+    // stays open); otherwise takes the results and closes.
+    void accept() override;
     void OnGroupComboChanged(int nIdx);
     void OnMaterialComboChanged(int nIdx);
     void OnBnClickedBtnOk();
 
 private:
     TMaterialGroups::const_iterator FindGroup(const QString& sName) const;
+    // The items the material list shows for the group under the λ limit.
+    QStringList MaterialItems(const CMaterialGroup& group) const;
+    bool ListsMaterials(const QString& sGroup) const;
 
     std::unique_ptr<Ui::CLayerDialog> m_pUi;
     const CMaterialDatabase* m_pDatabase;

@@ -7,11 +7,13 @@
 namespace OstrelMaterialDatabase
 {
 
+using OstrelCommonDatabase::EColumnKind;
+
 CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* pParent)
     : CGroupedRedactor<CMaterialGroup, CMaterial>(pParent, &CMaterialGroup::GetMaterials,
                                                   &CMaterialGroup::SetMaterialGroups,
-                                                  { { &CMaterial::GetD, &CMaterial::SetD },
-                                                    { &CMaterial::GetL, &CMaterial::SetL } })
+                                                  { { &CMaterial::GetD, &CMaterial::SetD, EColumnKind::Number },
+                                                    { &CMaterial::GetL, &CMaterial::SetL, EColumnKind::Number } })
 {
     setupUi(this);
     // The headers are readable before any material is shown.

@@ -3,11 +3,13 @@
 namespace OstrelPipeDatabase
 {
 
+using OstrelCommonDatabase::EColumnKind;
+
 CPipeRedactorDialog::CPipeRedactorDialog(QWidget* pParent)
-    : CFlatRedactor<CPipe>(pParent, { { &CPipe::GetDOutside, &CPipe::SetDOutside },
-                                      { &CPipe::GetDInside, &CPipe::SetDInside },
-                                      { &CPipe::GetRoughness, &CPipe::SetRoughness },
-                                      { &CPipe::GetLamda, &CPipe::SetLamda } })
+    : CFlatRedactor<CPipe>(pParent, { { &CPipe::GetDOutside, &CPipe::SetDOutside, EColumnKind::Number },
+                                      { &CPipe::GetDInside, &CPipe::SetDInside, EColumnKind::Number },
+                                      { &CPipe::GetRoughness, &CPipe::SetRoughness, EColumnKind::Number },
+                                      { &CPipe::GetLamda, &CPipe::SetLamda, EColumnKind::Number } })
 {
     setupUi(this);
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,

@@ -56,7 +56,8 @@ class CTestRedactor : public OstrelCommonDatabase::CGroupedRedactor<CGroup, CIte
 public:
     CTestRedactor()
         : CGroupedRedactor(nullptr, &CGroup::GetItems, &CGroup::SetItems,
-                           { { &CItem::GetA, &CItem::SetA }, { &CItem::GetB, &CItem::SetB } })
+                           { { &CItem::GetA, &CItem::SetA, OstrelCommonDatabase::EColumnKind::Text },
+                             { &CItem::GetB, &CItem::SetB, OstrelCommonDatabase::EColumnKind::Text } })
     {
         auto* pGrid = new QGridLayout(this);
         QVector<SLevel> vLevels;

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+using OstrelCommonDatabase::ParseTypedInteger;
+using OstrelCommonDatabase::ParseTypedNumber;
 using OstrelCommonDatabase::ReadTypedInteger;
 using OstrelCommonDatabase::ReadTypedNumber;
 
@@ -23,53 +25,70 @@ void TestTypedNumber::number_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("point") << QStringLiteral("60.5") << 60.5;
-    QTest::newRow("comma") << QStringLiteral("60,5") << 60.5;
-    QTest::newRow("blanks around") << QStringLiteral("  1,25\t") << 1.25;
-    QTest::newRow("negative comma") << QStringLiteral("-0,5") << -0.5;
-    QTest::newRow("leading comma") << QStringLiteral(",5") << 0.5;
-    QTest::newRow("whole") << QStringLiteral("4182") << 4182.0;
-    QTest::newRow("exponent") << QStringLiteral("1,5e3") << 1500.0;
-    QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("blanks only") << QStringLiteral("   ") << 0.0;
-    QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
-    QTest::newRow("trailing letters") << QStringLiteral("12abc") << 0.0;
-    QTest::newRow("two commas") << QStringLiteral("1,2,3") << 0.0;
-    QTest::newRow("comma and point") << QStringLiteral("1,234.5") << 0.0;
-    QTest::newRow("blank inside") << QStringLiteral("1 234") << 0.0;
-    QTest::newRow("infinity") << QStringLiteral("inf") << 0.0;
-    QTest::newRow("not a number") << QStringLiteral("nan") << 0.0;
-    QTest::newRow("overflow") << QStringLiteral("1e400") << 0.0;
+    QTest::addColumn<bool>("isNumber");   // whether the parse finds a number
+    QTest::newRow("point") << QStringLiteral("60.5") << 60.5 << true;
+    QTest::newRow("comma") << QStringLiteral("60,5") << 60.5 << true;
+    QTest::newRow("blanks around") << QStringLiteral("  1,25\t") << 1.25 << true;
+    QTest::newRow("negative comma") << QStringLiteral("-0,5") << -0.5 << true;
+    QTest::newRow("leading comma") << QStringLiteral(",5") << 0.5 << true;
+    QTest::newRow("whole") << QStringLiteral("4182") << 4182.0 << true;
+    QTest::newRow("exponent") << QStringLiteral("1,5e3") << 1500.0 << true;
+    QTest::newRow("empty") << QString() << 0.0 << false;
+    QTest::newRow("blanks only") << QStringLiteral("   ") << 0.0 << false;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0.0 << false;
+    QTest::newRow("trailing letters") << QStringLiteral("12abc") << 0.0 << false;
+    QTest::newRow("two commas") << QStringLiteral("1,2,3") << 0.0 << false;
+    QTest::newRow("comma and point") << QStringLiteral("1,234.5") << 0.0 << false;
+    QTest::newRow("blank inside") << QStringLiteral("1 234") << 0.0 << false;
+    QTest::newRow("infinity") << QStringLiteral("inf") << 0.0 << false;
+    QTest::newRow("not a number") << QStringLiteral("nan") << 0.0 << false;
+    QTest::newRow("overflow") << QStringLiteral("1e400") << 0.0 << false;
+    QTest::newRow("zero") << QStringLiteral("0") << 0.0 << true;
+    QTest::newRow("zero with a comma") << QStringLiteral(" 0,0 ") << 0.0 << true;
 }
 
 void TestTypedNumber::number()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
+    QFETCH(bool, isNumber);
     QCOMPARE(ReadTypedNumber(text), value);
+    const std::optional<double> parsed = ParseTypedNumber(text);
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
 }
 
 void TestTypedNumber::integer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
-    QTest::newRow("plain") << QStringLiteral("12") << 12;
-    QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12;
-    QTest::newRow("negative") << QStringLiteral("-40") << -40;
-    QTest::newRow("plus") << QStringLiteral("+7") << 7;
+    QTest::addColumn<bool>("isNumber");
+    QTest::newRow("plain") << QStringLiteral("12") << 12 << true;
+    QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12 << true;
+    QTest::newRow("negative") << QStringLiteral("-40") << -40 << true;
+    QTest::newRow("plus") << QStringLiteral("+7") << 7 << true;
     QTest::newRow("largest") << QString::number(std::numeric_limits<int>::max())
-                             << std::numeric_limits<int>::max();
-    QTest::newRow("beyond an int") << QStringLiteral("2147483648") << 0;
-    QTest::newRow("fraction") << QStringLiteral("12,5") << 0;
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("letters") << QStringLiteral("abc") << 0;
+                             << std::numeric_limits<int>::max() << true;
+    QTest::newRow("beyond an int") << QStringLiteral("2147483648") << 0 << false;
+    QTest::newRow("fraction") << QStringLiteral("12,5") << 0 << false;
+    QTest::newRow("empty") << QString() << 0 << false;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0 << false;
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << true;
+    QTest::newRow("whole with a point") << QStringLiteral("12.0") << 0 << false;
+    QTest::newRow("blank inside") << QStringLiteral("1 000") << 0 << false;
 }
 
 void TestTypedNumber::integer()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
+    QFETCH(bool, isNumber);
     QCOMPARE(ReadTypedInteger(text), value);
+    const std::optional<int> parsed = ParseTypedInteger(text);
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
 }
 
 QTEST_APPLESS_MAIN(TestTypedNumber)

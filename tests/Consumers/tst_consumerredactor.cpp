@@ -227,9 +227,9 @@ void TestConsumerRedactor::eachColumnStoresItsField()
     QFETCH(int, column);
     SEditor e(Sample());
     e.pCombo2->setCurrentIndex(1);
-    TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 л "));
+    TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 "));
     QStringList lstExpected = Numbered(QStringLiteral("д"));
-    lstExpected[column] = QStringLiteral(" 0,5 л ");
+    lstExpected[column] = QStringLiteral(" 0,5 ");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[1]), lstExpected);
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
 }
@@ -244,9 +244,9 @@ void TestConsumerRedactor::editStoresAllFourteenCells()
             e.pTable->item(0, i)->setText(QStringLiteral("т%1").arg(i));
     }
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
-    TypeIntoCell(e.pTable, 0, 13, QStringLiteral("стоки"));
+    TypeIntoCell(e.pTable, 0, 13, QStringLiteral("12,5"));
     QStringList lstExpected = Numbered(QStringLiteral("т"));
-    lstExpected[13] = QStringLiteral("стоки");
+    lstExpected[13] = QStringLiteral("12,5");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), lstExpected);
 }
 

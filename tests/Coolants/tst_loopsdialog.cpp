@@ -128,7 +128,7 @@ void Type(QLineEdit* pEdit, const QString& sText)
     pEdit->setFocus();
     pEdit->selectAll();
     QTest::keyClick(pEdit, Qt::Key_Delete);
-    QTest::keyClicks(pEdit, sText);
+    WidgetDriver::TypeText(pEdit, sText);
 }
 
 // Clicks where the user does: a radio button on its indicator, since only
@@ -203,6 +203,7 @@ private Q_SLOTS:
     void typedNumbers();
     void textThatIsNoNumber_data();
     void textThatIsNoNumber();
+    void okWithTextThatIsNoNumber();
     void showUserDialog_data();
     void showUserDialog();
     void showUserDialogAfterZeroDiameter();
@@ -463,11 +464,8 @@ void TestLoopsDialog::collectorNumber_data()
     QTest::newRow("collector 2") << QStringLiteral("2") << QStringLiteral("25.40") << 2u;
     QTest::newRow("collector 1") << QStringLiteral("1") << QStringLiteral("20.00") << 1u;
     QTest::newRow("not among the collectors") << QStringLiteral("9") << QStringLiteral("0.00") << 9u;
-    QTest::newRow("no number") << QStringLiteral("x") << QStringLiteral("0.00") << 0u;
     QTest::newRow("large unsigned") << QStringLiteral("4294967295") << QStringLiteral("0.00") << 4294967295u;
-    QTest::newRow("negative") << QStringLiteral("-1") << QStringLiteral("0.00") << 0u;
-    QTest::newRow("beyond unsigned") << QStringLiteral("4294967296") << QStringLiteral("0.00") << 0u;
-    QTest::newRow("fraction") << QStringLiteral("1,5") << QStringLiteral("0.00") << 0u;
+    QTest::newRow("whole number with a comma") << QStringLiteral("2,0") << QStringLiteral("25.40") << 2u;
 }
 
 void TestLoopsDialog::collectorNumber()
@@ -494,7 +492,6 @@ void TestLoopsDialog::okWithZeroDiameter_data()
     QTest::addColumn<QString>("typed");
     QTest::newRow("collector not among the collectors") << QStringLiteral("m_pCollectorN") << QStringLiteral("9");
     QTest::newRow("diameter typed as 0") << QStringLiteral("m_pCollectorDiam") << QStringLiteral("0");
-    QTest::newRow("diameter no number") << QStringLiteral("m_pCollectorDiam") << QStringLiteral("abc");
 }
 
 void TestLoopsDialog::okWithZeroDiameter()
@@ -663,30 +660,105 @@ void TestLoopsDialog::typedNumbers()
 
 void TestLoopsDialog::textThatIsNoNumber_data()
 {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("letters") << QStringLiteral("abc");
-    QTest::newRow("two commas") << QStringLiteral("8,5,1");
-    QTest::newRow("inf") << QStringLiteral("inf");
-    QTest::newRow("nan") << QStringLiteral("nan");
-    QTest::newRow("overflow") << QStringLiteral("1e999");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("previous");
+    const QString sLength = QStringLiteral("Длина петли нетто, м");
+    QTest::newRow("length, letters") << "m_pLoopLength" << "abc" << sLength << false << "80.00";
+    QTest::newRow("length, inf") << "m_pLoopLength" << "inf" << sLength << false << "80.00";
+    QTest::newRow("length, nan") << "m_pLoopLength" << "nan" << sLength << false << "80.00";
+    QTest::newRow("length, overflow") << "m_pLoopLength" << "1e999" << sLength << false << "80.00";
+    QTest::newRow("length, emptied") << "m_pLoopLength" << "" << sLength << false << "80.00";
+    QTest::newRow("leading sections, two commas") << "m_pSectionLength" << "8,5,1"
+                                                  << "Длина подводящих участков, м" << false << "4.00";
+    QTest::newRow("bends, fraction") << "m_pNumOtvod" << "2,5" << "Количество отводов" << true << "2";
+    QTest::newRow("U-turns, beyond int") << "m_pNumKalach" << "3000000000" << "Количество калачей" << true << "10";
+    QTest::newRow("connectors, word") << "m_pNumConnectors" << "два" << "Количество соединителей" << true << "2";
+    QTest::newRow("collector, letter") << "m_pCollectorN" << "x" << "Номер коллектора" << true << "1";
+    QTest::newRow("collector, negative") << "m_pCollectorN" << "-1" << "Номер коллектора" << true << "1";
+    QTest::newRow("collector, beyond unsigned") << "m_pCollectorN" << "4294967296" << "Номер коллектора" << true << "1";
+    QTest::newRow("collector, fraction") << "m_pCollectorN" << "1,5" << "Номер коллектора" << true << "1";
+    QTest::newRow("collector diameter, letters") << "m_pCollectorDiam" << "abc" << "Диаметр коллектора, мм" << false
+                                                 << "20.00";
 }
 
+// Text that is no number is never calculated with: Enter (or leaving the
+// field) refuses it with a message naming the field, and the field gets its
+// previous number back, with the results of that number.
 void TestLoopsDialog::textThatIsNoNumber()
 {
+    QFETCH(QString, field);
     QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    QFETCH(QString, previous);
     const SSetting setting;
     CLoopsDialog dialog;
     setting.Init(dialog, TypicalLoop(1.0));
     dialog.show();
-    Type(Edit(&dialog, "m_pLoopLength"), typed);
-    Type(Edit(&dialog, "m_pSectionLength"), typed);
-    const TLoop& result = dialog.GetLoop();
-    QCOMPARE(result.LoopLength, 0.0);
-    QCOMPARE(result.LoopLengthSumm, 0.0);
-    QCOMPARE(result.LoopHeatLoad, 0.0);
-    QCOMPARE(result.LoopPressureLoss, 0.0);
-    QCOMPARE(Results(&dialog), QStringList({ QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                                             QStringLiteral("0.00"), QStringLiteral("0.00") }));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* pEdit = Edit(&dialog, qPrintable(field));
+    QCOMPARE(pEdit->text(), previous);
+    const QStringList before = Results(&dialog);
+    const TLoop loop = dialog.GetLoop();
+
+    Type(pEdit, typed);
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    QTRY_COMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    const SDialogSeen& box = answerer.Seen().first();
+    QCOMPARE(box.sTitle, QStringLiteral("Неверное значение"));
+    QCOMPARE(box.sText, QStringLiteral("«%1»: нужно %2, а введено «%3».\nЗначение не принято.")
+                            .arg(name, whole ? QStringLiteral("целое число") : QStringLiteral("число"), typed));
+    QCOMPARE(pEdit->text(), previous);
+    QCOMPARE(Results(&dialog), before);
+    QCOMPARE(dialog.GetLoop().LoopLength, 80.0);
+    QCOMPARE(dialog.GetLoop().LoopLengthSumm, loop.LoopLengthSumm);
+    QCOMPARE(dialog.GetLoop().LoopPressureLoss, loop.LoopPressureLoss);
+    QCOMPARE(dialog.GetLoop().DiamCollector, 20.0);
+    QTest::qWait(20);
+    QCOMPARE(answerer.Seen().size(), 1);
+}
+
+// OK with a field that holds no number: refused, the window stays open;
+// once the field has its number back, OK accepts. Cancel closes without a
+// word.
+void TestLoopsDialog::okWithTextThatIsNoNumber()
+{
+    const SSetting setting;
+    CLoopsDialog dialog;
+    setting.Init(dialog, TypicalLoop(3.0));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(Edit(&dialog, "m_pPipeLengthRZ"), QStringLiteral("10 м"));
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    Click(Button(&dialog, "okButton"));
+    QTRY_COMPARE(answerer.Pending(), 0);
+    QTest::qWait(20);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().sText,
+             QStringLiteral("«Длина трубы краевой зоны, м»: нужно число, а введено «10 м».\nЗначение не принято."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Edit(&dialog, "m_pPipeLengthRZ")->text(), QStringLiteral("0.00"));
+
+    Click(Button(&dialog, "okButton"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Type(Edit(&dialog, "m_pLoopLength"), QStringLiteral("abc"));
+    Click(Button(&dialog, "cancelButton"));
+    QTest::qWait(20);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(answerer.Seen().size(), 1);
 }
 
 void TestLoopsDialog::showUserDialog_data()

@@ -143,14 +143,14 @@ void TestDeviceDIN::typedValuesLandInTheirColumns()
         QTableWidget* pTable = Child<QTableWidget>(pEditor, "m_pDataTableWidget");
         TypeIntoCell(pTable, 0, 0, QStringLiteral("0.5"));   // Давление
         TypeIntoCell(pTable, 0, 1, QStringLiteral("0.1"));   // Расход ХВ
-        TypeIntoCell(pTable, 0, 2, QStringLiteral("0,07 л/с"));   // Расход ГВ
+        TypeIntoCell(pTable, 0, 2, QStringLiteral("0,07"));   // Расход ГВ
         Child<QPushButton>(pEditor, "m_pOKBtn")->click();
     });
     QCOMPARE(file.TextRows(QStringLiteral("DEVICES_DIN"), kColumns),
              QList<QStringList>({ { QStringLiteral("Биде"), QStringLiteral("0.5"), QStringLiteral("0.1"),
-                                    QStringLiteral("0,07 л/с") } }));
+                                    QStringLiteral("0,07") } }));
     QCOMPARE(Fields(db.GetDeviceDINs()[0]), QStringList({ QStringLiteral("Биде"), QStringLiteral("0.1"),
-                                                          QStringLiteral("0,07 л/с"), QStringLiteral("0.5") }));
+                                                          QStringLiteral("0,07"), QStringLiteral("0.5") }));
 }
 
 void TestDeviceDIN::renameKeepsValuesAndTakenNameRefused()

@@ -438,9 +438,9 @@ void TestEmbrasureRedactor::eachColumnStoresItsField()
 {
     QFETCH(int, column);
     SEditor e(Sample());
-    TypeIntoCell(e.pTable, 0, column, QStringLiteral(" около 0,5 "));
+    TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 "));
     QStringList lstExpected = Fields(Sample()[0].GetEmbrasures()[0]);
-    lstExpected[column + 1] = QStringLiteral(" около 0,5 ");
+    lstExpected[column + 1] = QStringLiteral(" 0,5 ");
     QCOMPARE(Fields(e.dialog.GetData()[0].GetEmbrasures()[0]), lstExpected);
 }
 

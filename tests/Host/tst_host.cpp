@@ -349,7 +349,7 @@ void TestHost::wallOfLayers()
     QCOMPARE(answerer.Pending(), 0);
     QCOMPARE(lstBrickDialog, QStringList({ QString(), QStringLiteral("Кирпич 1800 (λ = 0.81)"),
                                            QStringLiteral("Кирпич 1400 (λ = 0.58)") }));
-    // Catalogue text "0,04" is no number and so below any limit.
+    // The catalogue's "0,04" is read as a typed number: 0.04, below the limit.
     QCOMPARE(lstInsulationDialog, QStringList({ QStringLiteral("Используются только материалы с λ < 0.1"),
                                                 QStringLiteral("Минвата 50 (λ = 0,04)") }));
 

@@ -235,6 +235,12 @@ private Q_SLOTS:
     void addRow();
     void typedCoefficient_data();
     void typedCoefficient();
+    void refusedCoefficient_data();
+    void refusedCoefficient();
+    void sketchSize_data();
+    void sketchSize();
+    void largePictureIsScaledDown_data();
+    void largePictureIsScaledDown();
     void uneditedCoefficientKeepsExactValue();
     void deleteRowRemovesFirstOfEqualBores();
     void deleteRowWithoutCurrentRow();
@@ -552,8 +558,45 @@ void TestKmsRedactor::typedCoefficient_data()
     QTest::newRow("decimal comma") << QStringLiteral("0,5") << 0.5 << QStringLiteral("0.5");
     QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12.0 << QStringLiteral("12");
     QTest::newRow("many digits") << QStringLiteral("1.23456789") << 1.23456789 << QStringLiteral("1.23457");
-    QTest::newRow("no number") << QStringLiteral("много") << 0.0 << QStringLiteral("0");
-    QTest::newRow("two commas") << QStringLiteral("1,2,3") << 0.0 << QStringLiteral("0");
+}
+
+void TestKmsRedactor::refusedCoefficient_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no number") << QStringLiteral("много");
+    QTest::newRow("two commas") << QStringLiteral("1,2,3");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks only") << QStringLiteral("  ");
+}
+
+// A coefficient is a number: other text is refused with a message naming
+// the column, the cell shows the previous coefficient, and the row keeps it.
+void TestKmsRedactor::refusedCoefficient()
+{
+    QFETCH(QString, typed);
+    SEditor e(SampleTree());
+    // A coefficient typed before is the one that comes back.
+    TypeIntoCell(e.pTable, 1, 1, QStringLiteral("0,75"));
+    QCOMPARE(e.Rows()[1].GetKMS(), 0.75);
+
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    TypeIntoCell(e.pTable, 1, 1, typed);
+    QTRY_COMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen().first().sTitle, QStringLiteral("Неверное значение"));
+    QCOMPARE(answerer.Seen().first().sText,
+             QStringLiteral("«Коэффициент местных сопротивлений»: нужно число, а введено «%1».\n"
+                            "Значение не принято.").arg(typed));
+    QCOMPARE(e.pTable->item(1, 1)->text(), QStringLiteral("0,75"));
+    QCOMPARE(e.Rows()[1].GetKMS(), 0.75);
+    QCOMPARE(e.Rows()[0].GetKMS(), 2.5);
+
+    // Another cell of the row stores the row again, with the coefficient kept.
+    TypeIntoCell(e.pTable, 1, 2, QStringLiteral("отвод"));
+    QCOMPARE(e.Rows()[1].GetKMS(), 0.75);
+    QCOMPARE(e.Rows()[1].GetComment(), QStringLiteral("отвод"));
+    QCOMPARE(answerer.Seen().size(), 1);
 }
 
 void TestKmsRedactor::typedCoefficient()
@@ -727,6 +770,70 @@ void TestKmsRedactor::markSketchThroughButtons()
     QVERIFY(e.Mark(QStringLiteral("М-2")).GetImage().isEmpty());
     QCOMPARE(e.Mark(QStringLiteral("М-1")).GetImage(), Bmp(MarkSketch()));
     QCOMPARE(answerer.Seen().size(), 1);
+}
+
+// Sizes worked out by hand for the 200 × 150 frame (twice: 400 × 300).
+void TestKmsRedactor::sketchSize_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("stored");
+    const QSize frame(200, 150);
+    QTest::newRow("small") << QSize(60, 45) << frame << QSize(60, 45);
+    QTest::newRow("exactly twice the frame") << QSize(400, 300) << frame << QSize(400, 300);
+    QTest::newRow("wide, 2000 × 1200: width decides, × 0.2") << QSize(2000, 1200) << frame << QSize(400, 240);
+    QTest::newRow("tall, 1200 × 2000: height decides, × 0.15") << QSize(1200, 2000) << frame << QSize(180, 300);
+    QTest::newRow("one pixel too wide: 401 × 300 → 400 × 299.25") << QSize(401, 300) << frame << QSize(400, 299);
+    QTest::newRow("too high only: 300 × 600, × 0.5") << QSize(300, 600) << frame << QSize(150, 300);
+    QTest::newRow("a line: 8000 × 2 keeps a pixel") << QSize(8000, 2) << frame << QSize(400, 1);
+    QTest::newRow("rounded up: 1000 × 333 → 400 × 133.2") << QSize(1000, 333) << frame << QSize(400, 133);
+    QTest::newRow("rounded up: 1000 × 334 → 400 × 133.6") << QSize(1000, 334) << frame << QSize(400, 134);
+    QTest::newRow("another frame: 100 × 100, 500 × 250") << QSize(500, 250) << QSize(100, 100) << QSize(200, 100);
+}
+
+void TestKmsRedactor::sketchSize()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, frame);
+    QFETCH(QSize, stored);
+    QCOMPARE(SketchSize(picture, frame), stored);
+}
+
+void TestKmsRedactor::largePictureIsScaledDown_data()
+{
+    QTest::addColumn<bool>("row");
+    QTest::newRow("mark sketch") << false;
+    QTest::newRow("row sketch") << true;
+}
+
+// A 2000 × 1200 picture is stored at 400 × 240, its colours kept; the BMP
+// is a fraction of the full size (2000 × 1200 × 3 bytes would be 7.2 MB).
+void TestKmsRedactor::largePictureIsScaledDown()
+{
+    QFETCH(bool, row);
+    QTemporaryDir dir;
+    const QString sFile = dir.filePath(QStringLiteral("большой.png"));
+    QImage large(2000, 1200, QImage::Format_RGB32);
+    large.fill(qRgb(20, 40, 200));
+    for (int x = 1000; x < 2000; ++x)
+        for (int y = 0; y < 1200; ++y)
+            large.setPixel(x, y, qRgb(250, 0, 120));
+    QVERIFY(large.save(sFile, "PNG"));
+
+    SEditor e(SampleTree());
+    CDialogAnswerer answerer;
+    AnswerFile(answerer, sFile);
+    if (row)
+        e.TriggerOnCell(QStringLiteral("Добавить эскиз"), 1, 2);
+    else
+        e.pAddPicture->click();
+    QCOMPARE(answerer.Pending(), 0);
+    const QByteArray stored = row ? e.Rows()[1].GetImage() : e.Mark(QStringLiteral("М-1")).GetImage();
+    const QImage image = Decoded(stored);
+    QCOMPARE(image.size(), QSize(400, 240));
+    QVERIFY(stored.size() < 400 * 240 * 4 + 1024);
+    QCOMPARE(QColor(image.pixel(50, 120)), QColor(20, 40, 200));
+    QCOMPARE(QColor(image.pixel(350, 120)), QColor(250, 0, 120));
 }
 
 // Nothing chosen, or a file that is no picture: both sketches stay as they

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace OstrelMaterialDatabase;
 using namespace WidgetDriver;
@@ -46,8 +47,9 @@ void FillCatalogue(CMaterialDatabase& db)
 // The dialog of a database with its widgets at hand.
 struct SDialog
 {
-    explicit SDialog(CMaterialDatabase& db)
-        : pDialog(db.LayerDialog())
+    explicit SDialog(CMaterialDatabase& db) : SDialog(db.LayerDialog()) {}
+    explicit SDialog(QWidget* pWidget)
+        : pDialog(static_cast<CLayerDialog*>(pWidget))
         , pGroups(pDialog->findChild<QComboBox*>(QStringLiteral("m_pGroupLayerCmb")))
         , pMaterials(pDialog->findChild<QComboBox*>(QStringLiteral("m_pLayerCmb")))
         , pComment(pDialog->findChild<QLabel*>(QStringLiteral("m_pLabelComment")))
@@ -110,6 +112,10 @@ private Q_SLOTS:
     void thicknessShownWithTwoDecimals();
     void catalogueChangesAreSeen();
     void emptyCatalogue();
+    void okRefused_data();
+    void okRefused();
+    void limitReadsDecimalComma_data();
+    void limitReadsDecimalComma();
     void itemTexts_data();
     void itemTexts();
 };
@@ -192,8 +198,17 @@ void TestLayerDialog::preselection_data()
         << QStringList({ "Утеплители",
                          "Минвата 50 (λ = 0.045)|Пеностекло 200 (λ = 0.09)|Эковата (λ = около 0.04)|Вата 35 (λ = 0,04)",
                          "Минвата 50 (λ = 0.045)", "50", "0.045" });
-    QTest::newRow("limit nobody meets") << "Кирпичи" << "Кирпич глиняный 1800" << 0.5
-        << QStringList({ "Кирпичи", "", "", "0", "0" });
+    // Under a limit, a group that lists nothing gives way to the first group
+    // that lists a material.
+    QTest::newRow("limit the group does not meet") << "Кирпичи" << "Кирпич глиняный 1800" << 0.5
+        << QStringList({ "Утеплители",
+                         "Минвата 50 (λ = 0.045)|Пенопласт 25 (λ = 0.1)|Пеностекло 200 (λ = 0.09)|"
+                         "Эковата (λ = около 0.04)|Вата 35 (λ = 0,04)",
+                         "Минвата 50 (λ = 0.045)", "50", "0.045" });
+    QTest::newRow("limit, group without materials") << "Пустая" << "" << 0.1
+        << QStringList({ "Утеплители",
+                         "Минвата 50 (λ = 0.045)|Пеностекло 200 (λ = 0.09)|Эковата (λ = около 0.04)|Вата 35 (λ = 0,04)",
+                         "Минвата 50 (λ = 0.045)", "50", "0.045" });
     QTest::newRow("group without materials") << "Пустая" << "" << kNoLimit
         << QStringList({ "Пустая", "", "", "0", "0" });
 }
@@ -253,8 +268,6 @@ void TestLayerDialog::userPicksAndTypes_data()
                                         << "Утеплители: Пеностекло 200" << 0.05 << 15.5;
     QTest::newRow("typed with a comma and blanks") << 1 << 0 << " 0,042 " << "10,25 "
                                                    << "Утеплители: Минвата 50" << 0.042 << 10.25;
-    QTest::newRow("not numbers") << 0 << 2 << "много" << "12 см"
-                                 << "Кирпичи: Кирпич (пустотелый) 1400" << 0.0 << 0.0;
     QTest::newRow("catalogue λ with a comma") << 1 << 4 << QString() << QString()
                                               << "Утеплители: Вата 35" << 0.04 << 12.35;
 }
@@ -379,14 +392,135 @@ void TestLayerDialog::emptyCatalogue()
             lstShown.append(QString::number(pWidget->findChild<QComboBox*>(QLatin1String(pszName))->count()));
         for (const char* pszName : { "m_pWeight", "m_pK" })
             lstShown.append(pWidget->findChild<QLineEdit*>(QLatin1String(pszName))->text());
-        pWidget->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        // A layer without a material is refused; the dialog stays open. (Run
+        // after this answer, so that the message can be answered too.)
+        QTimer::singleShot(0, pWidget, [pWidget, &lstShown] {
+            pWidget->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            lstShown.append(QString::number(pWidget->isVisible()));
+            pWidget->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
     });
-    QVERIFY(db.ShowUserDialog(QStringLiteral("Кирпичи"), QString(), 2.0, kNoLimit));
-    QCOMPARE(lstShown, QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }));
+    answerer.Message(QMessageBox::Ok);
+    QVERIFY(!db.ShowUserDialog(QStringLiteral("Кирпичи"), QString(), 2.0, kNoLimit));
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(lstShown, QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("1") }));
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen()[1].sTitle, QStringLiteral("Параметры слоя"));
+    QCOMPARE(answerer.Seen()[1].sText, QStringLiteral("Материал слоя не выбран: в списке нет ни одного материала."));
     const SResult result = Result(db);
-    QCOMPARE(result.sLayer, QStringLiteral(": "));
+    QCOMPARE(result.sLayer, QString());
     QCOMPARE(result.dLambda, 0.0);
     QCOMPARE(result.dThickness, 2.0);
+}
+
+// OK with a field that holds no number, a λ not above 0, or an empty
+// material list: a message, the dialog stays open, and nothing is taken
+// (Cancel then gives nothing back).
+void TestLayerDialog::okRefused_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("lambda");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    const QString sLambda = QStringLiteral("Коэффициент теплопроводности слоя, Вт/м К");
+    const QString sRefused = QStringLiteral("Неверное значение");
+    const QString sNoNumber = QStringLiteral("«%1»: нужно число, а введено «%2».\nЗначение не принято.");
+    const QString sDialog = QStringLiteral("Параметры слоя");
+    QTest::newRow("λ no number") << "Кирпичи" << "много" << "12" << sRefused << sNoNumber.arg(sLambda, "много");
+    QTest::newRow("λ emptied") << "Кирпичи" << "" << "12" << sRefused << sNoNumber.arg(sLambda, "");
+    QTest::newRow("thickness no number") << "Кирпичи" << "0.5" << "12 см" << sRefused
+                                         << sNoNumber.arg("Толщина слоя, см", "12 см");
+    QTest::newRow("λ 0") << "Кирпичи" << "0" << "12" << sDialog
+                         << QStringLiteral("«%1»: нужно число больше 0, а введено «0».").arg(sLambda);
+    QTest::newRow("λ negative") << "Кирпичи" << "-0,5" << "12" << sDialog
+                                << QStringLiteral("«%1»: нужно число больше 0, а введено «-0,5».").arg(sLambda);
+    QTest::newRow("group without materials") << "Пустая" << "0.5" << "12" << sDialog
+                                             << "Материал слоя не выбран: в списке нет ни одного материала.";
+}
+
+void TestLayerDialog::okRefused()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, lambda);
+    QFETCH(QString, thickness);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    CMaterialDatabase db;
+    FillCatalogue(db);
+    CDialogAnswerer answerer;
+    bool bStillOpen = false;
+    answerer.Modal("OstrelMaterialDatabase::CLayerDialog", [&](QWidget* pWidget) {
+        QComboBox* pGroups = pWidget->findChild<QComboBox*>(QStringLiteral("m_pGroupLayerCmb"));
+        pGroups->setCurrentIndex(pGroups->findText(group));
+        for (const auto& field : { qMakePair(QStringLiteral("m_pK"), lambda),
+                                   qMakePair(QStringLiteral("m_pThickness"), thickness) }) {
+            QLineEdit* pEdit = pWidget->findChild<QLineEdit*>(field.first);
+            pEdit->selectAll();
+            QTest::keyClick(pEdit, Qt::Key_Delete);
+            TypeText(pEdit, field.second);
+        }
+        QTimer::singleShot(0, pWidget, [pWidget, &bStillOpen] {
+            QTest::mouseClick(pWidget->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+            bStillOpen = pWidget->isVisible();
+            pWidget->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    });
+    answerer.Message(QMessageBox::Ok);
+    QVERIFY(!db.ShowUserDialog(QStringLiteral("Кирпичи"), QString(), 7.5, kNoLimit));
+    QCOMPARE(answerer.Pending(), 0);
+    QVERIFY(bStillOpen);
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(answerer.Seen()[1].sTitle, title);
+    QCOMPARE(answerer.Seen()[1].sText, message);
+    QCOMPARE(answerer.Seen()[1].icon, QMessageBox::Warning);
+    const SResult result = Result(db);
+    QCOMPARE(result.sLayer, QString());
+    QCOMPARE(result.dLambda, 0.0);
+    QCOMPARE(result.dThickness, 7.5);
+}
+
+// The catalogue's λ is read as a typed number under the limit: a λ stored
+// with a decimal comma counts as its value, not as 0; OK gives that value.
+void TestLayerDialog::limitReadsDecimalComma_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<double>("lambdaBack");
+    QTest::newRow("0.5: the light concrete only") << 0.5
+        << QStringList({ "Бетоны", "Пенобетон 400 (λ = 0,14)", "Пенобетон 400 (λ = 0,14)", "400", "0,14" }) << 0.14;
+    QTest::newRow("0.1: no concrete, the next group") << 0.1
+        << QStringList({ "Утеплители", "Вата (λ = 0,04)", "Вата (λ = 0,04)", "35", "0,04" }) << 0.04;
+    QTest::newRow("no limit") << kNoLimit
+        << QStringList({ "Бетоны", "Бетон 2400 (λ = 1,86)|Пенобетон 400 (λ = 0,14)", "Бетон 2400 (λ = 1,86)", "2400",
+                         "1,86" }) << 1.86;
+}
+
+void TestLayerDialog::limitReadsDecimalComma()
+{
+    QFETCH(double, limit);
+    QFETCH(QStringList, shown);
+    QFETCH(double, lambdaBack);
+    CMaterialDatabase db;
+    db.InsertMaterialGroup(Group(QStringLiteral("Бетоны"),
+        { CMaterial(QStringLiteral("Бетон 2400"), QStringLiteral("2400"), QStringLiteral("1,86")),
+          CMaterial(QStringLiteral("Пенобетон 400"), QStringLiteral("400"), QStringLiteral("0,14")) }));
+    db.InsertMaterialGroup(Group(QStringLiteral("Утеплители"),
+        { CMaterial(QStringLiteral("Вата"), QStringLiteral("35"), QStringLiteral("0,04")) }));
+    QStringList lstShown;
+    CDialogAnswerer answerer;
+    answerer.Modal("OstrelMaterialDatabase::CLayerDialog", [&lstShown](QWidget* pWidget) {
+        SDialog d(pWidget);
+        lstShown = d.Shown();
+        QTest::mouseClick(d.pOk, Qt::LeftButton);
+    });
+    QVERIFY(db.ShowUserDialog(QStringLiteral("Бетоны"), QString(), 10.0, limit));
+    QCOMPARE(lstShown, shown);
+    const SResult result = Result(db);
+    QCOMPARE(result.sLayer, shown[0] + QStringLiteral(": ") + CLayerDialog::ItemMaterialName(shown[2]));
+    QCOMPARE(result.dLambda, lambdaBack);
+    QCOMPARE(result.dThickness, 10.0);
 }
 
 void TestLayerDialog::itemTexts_data()

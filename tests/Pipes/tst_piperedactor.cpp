@@ -302,21 +302,21 @@ void TestPipeRedactor::typedValuesStoredAsText()
     answerer.Input(QStringLiteral("Новая"));
     e.pAdd->click();
     TypeIntoCell(e.pTable, 0, 0, QStringLiteral("32"));
-    TypeIntoCell(e.pTable, 0, 2, QStringLiteral("около 0,1"));
-    TypeIntoCell(e.pTable, 0, 3, QStringLiteral("  λ "));
+    TypeIntoCell(e.pTable, 0, 2, QStringLiteral("0,1"));
+    TypeIntoCell(e.pTable, 0, 3, QStringLiteral("  58 "));
 
     const CPipe& pipe = e.dialog.GetData().back();
     QCOMPARE(pipe.GetName(), QStringLiteral("Новая"));
     QCOMPARE(pipe.GetDOutside(), QStringLiteral("32"));
     QCOMPARE(pipe.GetDInside(), QString());
-    QCOMPARE(pipe.GetRoughness(), QStringLiteral("около 0,1"));
-    QCOMPARE(pipe.GetLamda(), QStringLiteral("  λ "));
+    QCOMPARE(pipe.GetRoughness(), QStringLiteral("0,1"));
+    QCOMPARE(pipe.GetLamda(), QStringLiteral("  58 "));
 
     // Renamed afterwards, it keeps its values.
     answerer.Input(QStringLiteral("Переименованная"));
     e.pMod->click();
     QCOMPARE(e.dialog.GetData().back().GetName(), QStringLiteral("Переименованная"));
-    QCOMPARE(e.dialog.GetData().back().GetRoughness(), QStringLiteral("около 0,1"));
+    QCOMPARE(e.dialog.GetData().back().GetRoughness(), QStringLiteral("0,1"));
 }
 
 void TestPipeRedactor::repeatedNamePicksFirst()
@@ -325,8 +325,8 @@ void TestPipeRedactor::repeatedNamePicksFirst()
                 CPipe(QStringLiteral("Дубль"), QStringLiteral("вторая")) });
     e.pCombo->setCurrentIndex(1);
     QCOMPARE(e.pTable->item(0, 0)->text(), QStringLiteral("первая"));
-    TypeIntoCell(e.pTable, 0, 0, QStringLiteral("правка"));
-    QCOMPARE(e.dialog.GetData()[0].GetDOutside(), QStringLiteral("правка"));
+    TypeIntoCell(e.pTable, 0, 0, QStringLiteral("40"));
+    QCOMPARE(e.dialog.GetData()[0].GetDOutside(), QStringLiteral("40"));
     QCOMPARE(e.dialog.GetData()[1].GetDOutside(), QStringLiteral("вторая"));
 }
 

@@ -33,7 +33,9 @@ void TypeIntoCell(QTableWidget* pTable, int nRow, int nCol, const QString& sText
         if (pCandidate->isVisible())
             pEditor = pCandidate;
     QVERIFY2(pEditor, "cell editor did not open");
+    // What was there goes first, so that an empty text empties the cell.
     pEditor->selectAll();
+    QTest::keyClick(pEditor, Qt::Key_Delete);
     TypeText(pEditor, sText);
     QTest::keyClick(pEditor, Qt::Key_Return);
     QApplication::processEvents();

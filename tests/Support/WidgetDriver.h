@@ -13,7 +13,8 @@ namespace WidgetDriver
 // Types the text into the widget key by key, any alphabet.
 void TypeText(QWidget* pWidget, const QString& sText);
 
-// Opens the cell's editor, replaces its text by typing, and presses Enter.
+// Opens the cell's editor, deletes its text, types the new one (none
+// empties the cell), and presses Enter.
 void TypeIntoCell(QTableWidget* pTable, int nRow, int nCol, const QString& sText);
 
 QStringList ComboTexts(const QComboBox* pCombo);
