@@ -99,8 +99,8 @@ protected:
     // one row.
     virtual void StoreTableRow(const QStringList& lstPath, int nRow);
 
-    // Asks for a name; the default is the toolkit's text input. nLevel
-    // counts from 0.
+    // Asks for a name; the default is the toolkit's text input, and gives
+    // the typed name without blanks around it. nLevel counts from 0.
     virtual bool AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName);
     // Whether a rename to the unchanged name is silently ignored.
     virtual bool IgnoresUnchangedRename(int nLevel) const;
