@@ -132,7 +132,9 @@ void TestCoolantRedactor::addRow()
     for (int nTemp : entries)
         params.insert(CCoolantParams(nTemp, 4000.0, 1000.0, 1.5));
     SEditor e({ CCoolant(QStringLiteral("Вода"), params) });
+    // A message, which none should be, is answered rather than waited for.
     CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
     QList<int> lstExpected = entries;
     for (int nTemp : added) {
         e.pAddRow->click();

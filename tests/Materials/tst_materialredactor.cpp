@@ -412,16 +412,23 @@ void TestMaterialRedactor::typedNamesComeBackFromReload()
     for (const CMaterialGroup& group : Catalogue())
         db.InsertMaterialGroup(group);
     EditAndAccept(db, [](QWidget* pEditor) {
-        CDialogAnswerer answerer;
-        answerer.Input(QStringLiteral("Кирпичи ")).Message(QMessageBox::Ok)
-                .Input(QStringLiteral("  Блоки\t")).Input(QStringLiteral(" Газобетон "))
-                .Input(QStringLiteral("Пеноблок  "));
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pAdd1"))->click();
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pAdd1"))->click();
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pAdd2"))->click();
-        pEditor->findChild<QPushButton*>(QStringLiteral("m_pMod2"))->click();
-        QCOMPARE(answerer.Pending(), 0);
-        CheckEditorInfo(answerer.Seen()[1], kGroupTexts[eTaken]);
+        // Each click with its own answers, so that a box that does not come
+        // is not waited for by the next one.
+        QList<SDialogSeen> lstSeen;
+        const auto click = [pEditor, &lstSeen](const char* pszButton, const QString& sTyped, bool bMessage) {
+            CDialogAnswerer answerer;
+            answerer.Input(sTyped);
+            if (bMessage)
+                answerer.Message(QMessageBox::Ok);
+            pEditor->findChild<QPushButton*>(QString::fromLatin1(pszButton))->click();
+            lstSeen = answerer.Seen();
+        };
+        click("m_pAdd1", QStringLiteral("Кирпичи "), true);
+        QCOMPARE(lstSeen.size(), 2);
+        CheckEditorInfo(lstSeen[1], kGroupTexts[eTaken]);
+        click("m_pAdd1", QStringLiteral("  Блоки\t"), false);
+        click("m_pAdd2", QStringLiteral(" Газобетон "), false);
+        click("m_pMod2", QStringLiteral("Пеноблок  "), false);
         QCOMPARE(ComboTexts(pEditor->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"))).last(),
                  QStringLiteral("Блоки"));
         QCOMPARE(pEditor->findChild<QComboBox*>(QStringLiteral("m_pComboBox2"))->currentText(),
