@@ -405,7 +405,8 @@ void TestCoolantRedactor::newCoolantAtEndUntilReopened()
 {
     SEditor e(SampleCoolants());
     CDialogAnswerer answerer;
-    answerer.Input(QStringLiteral("Антифриз"));
+    // Typed with blanks around it, taken without them.
+    answerer.Input(QStringLiteral(" Антифриз  "));
     e.dialog.findChild<QPushButton*>(QStringLiteral("m_pAdd1"))->click();
     QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Добавление нового теплоносителя"));
     QCOMPARE(ComboTexts(e.pCombo), QStringList({ QStringLiteral("Вода"), QStringLiteral("Пропиленгликоль 30%"),
