@@ -221,12 +221,21 @@ QString Exact(double dValue)
 
 QString Stored(double dValue)
 {
-    const QString sText = QString::number(dValue, 'g', 15);
-    // Within the last rounding step below the largest double the 15 digits
-    // are beyond it: such a value reads back as no finite number, so as 0.
-    if (dValue == 0 || !std::isfinite(sText.toDouble()))
+    // SQLite itself says what it makes of the REAL in a text column: 15
+    // significant digits, rounded its own way (a tie such as
+    // 2337203685476755 it may round down, as printf's rounding would not).
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT CAST(? AS TEXT)"));
+    query.addBindValue(dValue);
+    if (!query.exec() || !query.next())
+        Fail("set-up", query.lastError().text());
+    bool bOk = false;
+    const double dStored = query.value(0).toString().toDouble(&bOk);
+    // Magnitudes that round beyond the largest double read back as no
+    // finite number, so as 0.
+    if (!bOk || dStored == 0 || !std::isfinite(dStored))
         return QStringLiteral("0");
-    return sText;
+    return QString::number(dStored, 'g', 17);
 }
 
 void Fail(const char* pszProperty, const QString& sDetails)

@@ -35,10 +35,11 @@ void BuildTable(FuzzedDataProvider& data, const QString& sTable, const QStringLi
 
 // A double as exact text (17 digits; a zero is "0" whatever its sign).
 QString Exact(double dValue);
-// A double rounded to 15 significant digits, the precision a REAL keeps
-// when SQLite stores it into a text column (the databases' number columns
-// are declared varchar). Magnitudes that round beyond the largest double
-// give "0", as they read back as 0.
+// A double as it reads back from a text column (the databases' number
+// columns are declared varchar), where SQLite keeps a REAL as text of 15
+// significant digits: the text SQLite makes of it, read as a number and
+// given exactly. Magnitudes that round beyond the largest double give "0",
+// as they read back as 0.
 QString Stored(double dValue);
 
 // Any bit pattern of a double: NaN, infinities and subnormals too.

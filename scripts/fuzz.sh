@@ -21,20 +21,13 @@ cmake --build "$build" -j"$(nproc)" --target ostrel_fuzz
 . "$root/scripts/sanitizers/options.sh"
 export QT_QPA_PLATFORM=offscreen
 
-# Without names: every target, except those with an open finding (an input
-# in fuzz/open-findings/<target>-<what> that breaks a property and waits for
-# its fix); name such a target to run it anyway.
+# Without names: every target. A finding waits nowhere: its input goes into
+# fuzz/seeds/<target> with the fix, and is run again at every start.
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for program in "$build"/fuzz/fuzz_*; do
         [ -f "$program" ] && [ -x "$program" ] || continue
-        target=$(basename "$program")
-        open=$(ls "$root/fuzz/open-findings/$target"-* 2>/dev/null || true)
-        if [ -n "$open" ]; then
-            echo "== $target: skipped, open finding: $(basename $open) =="
-            continue
-        fi
-        targets+=("$target")
+        targets+=("$(basename "$program")")
     done
 fi
 

@@ -88,27 +88,18 @@ private:
     QHash<size_t, QSet<QString>> m_mapNames;   // group -> its item names
 };
 
-// How a group of an empty name is written.
-enum EEmptyGroupName
-{
-    eEmptyGroupNameAsIs,
-    // A single blank: an empty group column would make the row read as an
-    // item row, and the blank reads back as the empty name.
-    eEmptyGroupNameAsBlank
-};
-
 // Writes the groups in order, each as its group row (sInsertGroup, binding
 // the name to pszGroupColumn) followed by its items, one writeItem(writer,
-// item) call each.
+// item) call each. A group of an empty name is written as a single blank:
+// an empty group column would make the row read as an item row, and the
+// blank reads back as the empty name.
 template <class TGroup, class TItem, class FWriteItem>
 void WriteGroupedRows(CTableWriter& writer, const std::vector<TGroup>& vGroups,
                       const std::vector<TItem>& (TGroup::*pGetItems)() const, const QString& sInsertGroup,
-                      const char* pszGroupColumn, EEmptyGroupName eEmptyName, FWriteItem writeItem)
+                      const char* pszGroupColumn, FWriteItem writeItem)
 {
     for (const TGroup& group : vGroups) {
-        const QString sGroup = group.GetName().isEmpty() && eEmptyName == eEmptyGroupNameAsBlank
-                                   ? QStringLiteral(" ")
-                                   : group.GetName();
+        const QString sGroup = group.GetName().isEmpty() ? QStringLiteral(" ") : group.GetName();
         writer.Insert(sInsertGroup, { { pszGroupColumn, sGroup } });
         for (const TItem& item : (group.*pGetItems)())
             writeItem(writer, item);

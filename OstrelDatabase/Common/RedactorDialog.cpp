@@ -173,8 +173,14 @@ void CRedactorDialog::Populate()
 bool CRedactorDialog::AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName)
 {
     const SLevel& level = m_vLevels[nLevel];
-    return AskText(this, bRename ? level.sRenameTitle : level.sAddTitle, tr("Введите имя:"),
-                   bRename ? sOldName : QString(), pName);
+    if (!AskText(this, bRename ? level.sRenameTitle : level.sAddTitle, tr("Введите имя:"),
+                 bRename ? sOldName : QString(), pName))
+        return false;
+    // Blanks around a name are not kept: loading trims the names of most
+    // tables, so such a name would be another name in the editor only, and
+    // two names that differ by them alone would merge on the next load.
+    *pName = pName->trimmed();
+    return true;
 }
 
 bool CRedactorDialog::IgnoresUnchangedRename(int) const

@@ -103,8 +103,8 @@ protected:
     // text (RefuseCell) and answers false. The default takes every text.
     virtual bool TakesCell(const QStringList& lstPath, int nRow, int nCol);
 
-    // Asks for a name; the default is the toolkit's text input. nLevel
-    // counts from 0.
+    // Asks for a name; the default is the toolkit's text input, and gives
+    // the typed name without blanks around it. nLevel counts from 0.
     virtual bool AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName);
     // Whether a rename to the unchanged name is silently ignored.
     virtual bool IgnoresUnchangedRename(int nLevel) const;

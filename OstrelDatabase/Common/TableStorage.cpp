@@ -408,6 +408,18 @@ int CTableReader::DirectType(int nColumn) const
     return 0;
 }
 
+bool CTableReader::IsNull(int nColumn) const
+{
+    const int nPos = m_vPositions.value(nColumn, -1);
+    if (nPos < 0)
+        return true;
+#ifdef OSTREL_SQLITE_DIRECT
+    if (m_pStatement)
+        return sqlite3_column_type(m_pStatement, nPos) == SQLITE_NULL;
+#endif
+    return m_query.isNull(nPos);
+}
+
 QVariant CTableReader::Value(int nColumn) const
 {
     const int nPos = m_vPositions.value(nColumn, -1);

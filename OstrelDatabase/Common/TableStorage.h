@@ -44,6 +44,8 @@ public:
 
     // nColumn is the index into the column list given to the constructor.
     QVariant Value(int nColumn) const;
+    // NULL, or a column the table does not have (an empty text is not NULL).
+    bool IsNull(int nColumn) const;
     QString Text(int nColumn) const;
     // Text that is no number, and numbers that are not finite, read as 0.
     double Number(int nColumn) const;

@@ -129,7 +129,6 @@ bool CConsumerDatabase::SaveDataToDataBase() const
         ":ExpenseHotWaterSupplyHourDevice, :ExpenseSeparateDevices)");
     OstrelCommonDatabase::WriteGroupedRows(
         writer, m_vConsumers, &CConsumer::GetSubCategories, sInsertCategory, "Category",
-        OstrelCommonDatabase::eEmptyGroupNameAsBlank,
         [&sInsertSubCategory](OstrelCommonDatabase::CTableWriter& rowWriter, const CSubCategory& sub) {
             rowWriter.Insert(sInsertSubCategory,
                              { { "SubCategory", StoredText(sub.GetName()) },

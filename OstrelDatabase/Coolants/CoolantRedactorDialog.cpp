@@ -3,15 +3,19 @@
 #include "Common/TypedNumber.h"
 
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <climits>
 
 
 namespace OstrelCoolantDatabase
 {
 
+using OstrelCommonDatabase::ParseTypedInteger;
+using OstrelCommonDatabase::ParseTypedNumber;
 using OstrelCommonDatabase::ReadTypedInteger;
 using OstrelCommonDatabase::ReadTypedNumber;
 
@@ -32,6 +36,21 @@ QString ShownNumber(double dValue)
     if (nDecimals < 2)
         sText += QString(2 - nDecimals, QLatin1Char('0'));
     return sText;
+}
+
+// The text of column nCol for an entry, as the table shows it.
+QString ShownCell(const CCoolantParams& params, int nCol)
+{
+    switch (nCol) {
+    case 0:
+        return QString::number(params.GetTemp());
+    case 1:
+        return ShownNumber(params.GetC());
+    case 2:
+        return ShownNumber(params.GetRo());
+    default:
+        return ShownNumber(params.GetViscosity());
+    }
 }
 
 bool SameValues(const CCoolantParams& a, const CCoolantParams& b)
@@ -112,12 +131,28 @@ void CCoolantRedactorDialog::FillTable(const QStringList& lstPath)
     if (it == m_setCoolants.end())
         return;
     m_vShownRows.assign(it->GetCoolantParams().begin(), it->GetCoolantParams().end());
-    for (const CCoolantParams& params : m_vShownRows) {
-        AppendRow({ QString::number(params.GetTemp()),
-                    ShownNumber(params.GetC()),
-                    ShownNumber(params.GetRo()),
-                    ShownNumber(params.GetViscosity()) });
+    for (const CCoolantParams& params : m_vShownRows)
+        AppendRow({ ShownCell(params, 0), ShownCell(params, 1), ShownCell(params, 2), ShownCell(params, 3) });
+}
+
+bool CCoolantRedactorDialog::AcceptRow(int nRow)
+{
+    for (int nCol = 0; nCol < m_pDataTableWidget->columnCount(); ++nCol) {
+        QTableWidgetItem* pItem = m_pDataTableWidget->item(nRow, nCol);
+        const QString sText = pItem ? pItem->text() : QString();
+        // Temperatures are whole degrees.
+        const bool bWhole = nCol == 0;
+        if (bWhole ? ParseTypedInteger(sText).has_value() : ParseTypedNumber(sText).has_value())
+            continue;
+        if (pItem && nRow < int(m_vShownRows.size())) {
+            const QSignalBlocker blocker(m_pDataTableWidget);
+            pItem->setText(ShownCell(m_vShownRows[size_t(nRow)], nCol));
+        }
+        const QTableWidgetItem* pHeader = m_pDataTableWidget->horizontalHeaderItem(nCol);
+        OstrelCommonDatabase::RefuseTypedText(this, pHeader ? pHeader->text() : QString(), sText, bWhole);
+        return false;
     }
+    return true;
 }
 
 CCoolantParams CCoolantRedactorDialog::RowEntry(int nRow) const
@@ -151,6 +186,8 @@ void CCoolantRedactorDialog::StoreTable(const QStringList& lstPath)
 
 void CCoolantRedactorDialog::StoreTableRow(const QStringList& lstPath, int nRow)
 {
+    if (nRow >= 0 && nRow < m_pDataTableWidget->rowCount() && !AcceptRow(nRow))
+        return;
     if (int(m_vShownRows.size()) != m_pDataTableWidget->rowCount() || nRow < 0
         || nRow >= int(m_vShownRows.size())) {
         StoreTable(lstPath);
@@ -205,15 +242,25 @@ void CCoolantRedactorDialog::slotAddToTable()
     if (!FindPicked(0, &lstPath))
         return;
     CCoolant coolant(*m_setCoolants.find(CCoolant(lstPath.last())));
-    if (coolant.FindCoolantParams(0)) {
-        Inform(m_sTemperatureTaken.arg(0));
+    // One degree above the highest entry, so that a coolant's 0 °C entry
+    // is no hindrance; the user then types the real values.
+    const TCoolantParams& setParams = coolant.GetCoolantParams();
+    const int nHighest = setParams.empty() ? -1 : setParams.rbegin()->GetTemp();
+    if (nHighest == INT_MAX) {
+        Inform(m_sTemperatureTaken.arg(nHighest));
         return;
     }
-    // The user then types the real temperature over the 0.
-    coolant.InsertCoolantParams(CCoolantParams(0, 0.0, 0.0, 0.0));
+    const int nTemp = nHighest + 1;
+    coolant.InsertCoolantParams(CCoolantParams(nTemp, 0.0, 0.0, 0.0));
     Replace(lstPath.last(), coolant);
     MarkEdited();
     RefreshLast();
+    for (size_t i = 0; i < m_vShownRows.size(); ++i) {
+        if (m_vShownRows[i].GetTemp() == nTemp) {
+            m_pDataTableWidget->setCurrentCell(int(i), 0);
+            break;
+        }
+    }
 }
 
 void CCoolantRedactorDialog::slotDelToTable()

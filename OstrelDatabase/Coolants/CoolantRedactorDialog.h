@@ -42,6 +42,10 @@ private:
     void Replace(const QString& sName, const CCoolant& coolant);
     // The entry as row nRow of the table shows it.
     CCoolantParams RowEntry(int nRow) const;
+    // Whether every cell of row nRow holds a number (the temperature a
+    // whole one). A cell that does not is refused with a warning naming
+    // its column, and shows the row's previous value again.
+    bool AcceptRow(int nRow);
     // Makes the coolant's entries those of the shown rows (m_vShownRows); of
     // two rows with the same temperature the upper one counts.
     void StoreShownRows(const QString& sName);

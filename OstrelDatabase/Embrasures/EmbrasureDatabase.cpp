@@ -92,7 +92,6 @@ bool CEmbrasureDatabase::SaveDataToDataBase() const
         ":K_visoty, :K_teploperedachi)");
     OstrelCommonDatabase::WriteGroupedRows(
         writer, m_vGroups, &CEmbrasureGroup::GetEmbrasures, sInsertGroup, "Typ_perekr",
-        OstrelCommonDatabase::eEmptyGroupNameAsBlank,
         [&sInsertEmbrasure](OstrelCommonDatabase::CTableWriter& rowWriter, const CEmbrasure& embrasure) {
             // The editor builds names of three pieces; a name of another
             // shape cannot be stored in the three columns.

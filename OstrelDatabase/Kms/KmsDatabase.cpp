@@ -1,5 +1,6 @@
 #include "KmsDatabase.h"
 
+#include "Common/GroupedTable.h"
 #include "Common/RecordTools.h"
 #include "Common/RunRedactor.h"
 #include "Common/TableStorage.h"
@@ -40,38 +41,63 @@ void CKmsDatabase::LoadData()
 
     // Every row names the level it stands for; the rows of a level below
     // belong to the names seen last above them. An empty name leaves the
-    // current one as it is.
-    TDevices vDevices;
-    QString sCategory;
-    QString sDevice;
-    QString sMark;
-    while (reader.Next()) {
-        const QString sRowCategory = reader.Text(eCategoryName);
-        const QString sRowDevice = reader.Text(eDevicesHeating);
-        const QString sRowMark = reader.Text(eNumberMark);
-        if (!sRowCategory.isEmpty())
-            sCategory = sRowCategory;
-        if (!sRowDevice.isEmpty())
-            sDevice = sRowDevice;
-        if (!sRowMark.isEmpty())
-            sMark = sRowMark;
-
-        CDevices* pCategory = OstrelCommonDatabase::FindPointerByName(vDevices, sCategory);
-        if (!pCategory) {
-            vDevices.push_back(CDevices(sRowCategory));
-            continue;
+    // current one as it is, unless the row is that level's row alone: its
+    // name column holds an empty text and every other column is NULL (the
+    // mark's sketch aside), as a save writes a record without a name.
+    const int aNameColumns[] = { eCategoryName, eDevicesHeating, eNumberMark };
+    const auto namesEmptyRecord = [&reader, &aNameColumns](int nLevel) {
+        if (reader.IsNull(aNameColumns[nLevel]))
+            return false;
+        for (int nColumn = eCategoryName; nColumn <= eComment; ++nColumn) {
+            if (nColumn == aNameColumns[nLevel] || (nLevel == 2 && nColumn == eDevicesHeatingImage))
+                continue;
+            if (!reader.IsNull(nColumn))
+                return false;
         }
-        CDevicesHeating* pDevice = pCategory->FindDevicesHeating(sDevice);
+        return true;
+    };
+
+    TDevices vDevices;
+    QString asCurrent[3];   // category, device, mark
+    while (reader.Next()) {
+        QString asRow[3];
+        for (int nLevel = 0; nLevel < 3; ++nLevel) {
+            asRow[nLevel] = reader.Text(aNameColumns[nLevel]);
+            if (!asRow[nLevel].isEmpty() || namesEmptyRecord(nLevel))
+                asCurrent[nLevel] = asRow[nLevel];
+        }
+
+        // A current name that the level above does not hold gives way to
+        // the row's own; when no record of either name is there, the row
+        // adds one of its own name. So no level gets two records of a name.
+        CDevices* pCategory = OstrelCommonDatabase::FindPointerByName(vDevices, asCurrent[0]);
+        if (!pCategory) {
+            asCurrent[0] = asRow[0];
+            pCategory = OstrelCommonDatabase::FindPointerByName(vDevices, asCurrent[0]);
+            if (!pCategory) {
+                vDevices.push_back(CDevices(asRow[0]));
+                continue;
+            }
+        }
+        CDevicesHeating* pDevice = pCategory->FindDevicesHeating(asCurrent[1]);
         if (!pDevice) {
-            pCategory->InsertDevicesHeating(CDevicesHeating(sRowDevice));
-            continue;
+            asCurrent[1] = asRow[1];
+            pDevice = pCategory->FindDevicesHeating(asCurrent[1]);
+            if (!pDevice) {
+                pCategory->InsertDevicesHeating(CDevicesHeating(asRow[1]));
+                continue;
+            }
         }
         CDevicesHeatingSubName* pMark =
-            pDevice->FindDevicesHeatingSubName(CDevicesHeatingSubName(sMark, QByteArray()));
+            pDevice->FindDevicesHeatingSubName(CDevicesHeatingSubName(asCurrent[2], QByteArray()));
         if (!pMark) {
-            pDevice->InsertDevicesHeatingSubName(
-                CDevicesHeatingSubName(sRowMark, reader.Bytes(eDevicesHeatingImage)));
-            continue;
+            asCurrent[2] = asRow[2];
+            pMark = pDevice->FindDevicesHeatingSubName(CDevicesHeatingSubName(asCurrent[2], QByteArray()));
+            if (!pMark) {
+                pDevice->InsertDevicesHeatingSubName(
+                    CDevicesHeatingSubName(asRow[2], reader.Bytes(eDevicesHeatingImage)));
+                continue;
+            }
         }
         // The coefficient is stored as text; what is no finite number reads as 0.
         pMark->InsertDup(CDup(reader.Text(eDup), reader.Number(eKms), reader.Bytes(eImage), reader.Text(eComment)));
@@ -96,12 +122,15 @@ bool CKmsDatabase::SaveDataToDataBase() const
     const QString sInsertDup = QApplication::tr(
         "INSERT INTO %1 (DUP, KMS, Image, Comment) VALUES(:DUP, :KMS, :Image, :Comment)");
 
+    // A record without a name is written as an empty text, not NULL, which
+    // tells its row from the rows of the other levels.
+    using OstrelCommonDatabase::StoredText;
     for (const CDevices& category : m_vDevices) {
-        writer.Insert(sInsertCategory, { { "CategoryName", category.GetName() } });
+        writer.Insert(sInsertCategory, { { "CategoryName", StoredText(category.GetName()) } });
         for (const CDevicesHeating& device : category.GetDevicesHeatingContainer()) {
-            writer.Insert(sInsertDevice, { { "DevicesHeating", device.GetName() } });
+            writer.Insert(sInsertDevice, { { "DevicesHeating", StoredText(device.GetName()) } });
             for (const CDevicesHeatingSubName& mark : device.GetDevicesHeatingSubNameContainer()) {
-                writer.Insert(sInsertMark, { { "Number_Mark", mark.GetName() },
+                writer.Insert(sInsertMark, { { "Number_Mark", StoredText(mark.GetName()) },
                                              { "DevicesHeatingImage", mark.GetImage() } });
                 for (const CDup& dup : mark.GetDupContainer()) {
                     writer.Insert(sInsertDup, { { "DUP", dup.GetName() },

@@ -68,7 +68,6 @@ bool CMaterialDatabase::SaveDataToDataBase() const
         QApplication::tr("INSERT INTO %1 (MaterialName, K1, K2) VALUES(:MaterialName, :K1, :K2)");
     OstrelCommonDatabase::WriteGroupedRows(
         writer, m_vGroups, &CMaterialGroup::GetMaterials, sInsertGroup, "MaterialGroup",
-        OstrelCommonDatabase::eEmptyGroupNameAsIs,
         [&sInsertMaterial](OstrelCommonDatabase::CTableWriter& rowWriter, const CMaterial& material) {
             rowWriter.Insert(sInsertMaterial, { { "MaterialName", StoredMaterialName(material) },
                                                 { "K1", material.GetD() },

@@ -171,13 +171,18 @@ QString LoadedMaterialName(const QString& sStoredName, const QString& sDensity)
 
 QString StoredMaterialName(const CMaterial& material)
 {
+    // Loading appends the density without the blanks around it, whatever
+    // it holds ("1 800" and "1600 - 1800" too); a material stored without a
+    // name gets the density alone.
     const QString& sName = material.GetName();
-    const int nBlank = sName.lastIndexOf(QLatin1Char(' '));
-    if (nBlank < 0)
+    const QString sD = material.GetD().trimmed();
+    if (sD.isEmpty())
         return sName;
-    // Loading appends the density without the blanks around it.
-    if (sName.mid(nBlank + 1) == material.GetD().trimmed())
-        return sName.left(nBlank);
+    if (sName == sD)
+        return QString(QLatin1String(""));
+    const QString sEnding = QLatin1Char(' ') + sD;
+    if (sName.endsWith(sEnding))
+        return sName.left(sName.size() - sEnding.size());
     return sName;
 }
 

@@ -103,7 +103,8 @@ bool IsGroupRow(const SMaterialRow& row);
 QString LoadedMaterialName(const QString& sStoredName, const QString& sDensity);
 
 // The name a material is stored under: its in-memory name without the
-// density at its end.
+// blank and the trimmed density at its end (empty when the name is the
+// density alone), so that loading gives the same name back.
 QString StoredMaterialName(const CMaterial& material);
 
 // The name of a material whose density changes from sOldD to sNewD: a name

@@ -204,12 +204,20 @@ void TestConsumerRedactor::newSubcategoryShowsFourteenEmptyCells()
     SEditor e(Sample());
     e.pCombo1->setCurrentIndex(1);
     CDialogAnswerer answerer;
-    answerer.Input(QStringLiteral("   "));   // blanks only are a name
+    // Blanks around a typed name are not part of it: blanks only are no
+    // name, and nothing is added.
+    answerer.Input(QStringLiteral("   "));
     e.Button(QStringLiteral("m_pAdd2"))->click();
-    QCOMPARE(ComboTexts(e.pCombo2), QStringList({ QStringLiteral("   ") }));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(e.pCombo2->count(), 0);
+    QVERIFY(e.dialog.GetData()[1].GetSubCategories().empty());
+    answerer.Input(QStringLiteral(" Новая  "));
+    e.Button(QStringLiteral("m_pAdd2"))->click();
+    QCOMPARE(answerer.Seen().size(), 2);
+    QCOMPARE(ComboTexts(e.pCombo2), QStringList({ QStringLiteral("Новая") }));
     QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ Repeated(14, QString()) }));
     const CSubCategory& added = e.dialog.GetData()[1].GetSubCategories().at(0);
-    QCOMPARE(added.GetName(), QStringLiteral("   "));
+    QCOMPARE(added.GetName(), QStringLiteral("Новая"));
     QCOMPARE(added.GetSubCategoryID(), 0);
     QCOMPARE(Values(added), Repeated(14, QString()));
     Grab(&e.dialog, QStringLiteral("consumer-editor-new-subcategory"));

@@ -67,11 +67,14 @@ class TestCoolantRedactor : public QObject
 private Q_SLOTS:
     void form();
     void showsEntriesInRisingTemperature();
+    void addRow_data();
     void addRow();
     void editedTemperatureClash();
     void shownValues_data();
     void shownValues();
     void typedValues();
+    void typedTextRefused_data();
+    void typedTextRefused();
     void manyRowsLookAsMeasuredByTheView_data();
     void manyRowsLookAsMeasuredByTheView();
     void editsAmongManyRows();
@@ -109,28 +112,46 @@ void TestCoolantRedactor::showsEntriesInRisingTemperature()
         { QStringLiteral("-10"), QStringLiteral("3500.00"), QStringLiteral("1060.00"), QStringLiteral("9.50") } }));
 }
 
+void TestCoolantRedactor::addRow_data()
+{
+    QTest::addColumn<QList<int>>("entries");
+    QTest::addColumn<QList<int>>("added");   // by two clicks, in this order
+    QTest::newRow("water from 0 °C") << QList<int>({ 0, 10, 20 }) << QList<int>({ 21, 22 });
+    QTest::newRow("no entries") << QList<int>() << QList<int>({ 0, 1 });
+    QTest::newRow("below zero only") << QList<int>({ -30, -10 }) << QList<int>({ -9, -8 });
+}
+
+// «Добавить» adds an entry one degree above the highest (0 °C on a coolant
+// without entries), with zero values, and picks its row; a 0 °C entry, as
+// every real coolant has, is no hindrance.
 void TestCoolantRedactor::addRow()
 {
-    SEditor e(SampleCoolants());
+    QFETCH(QList<int>, entries);
+    QFETCH(QList<int>, added);
+    TCoolantParams params;
+    for (int nTemp : entries)
+        params.insert(CCoolantParams(nTemp, 4000.0, 1000.0, 1.5));
+    SEditor e({ CCoolant(QStringLiteral("Вода"), params) });
+    // A message, which none should be, is answered rather than waited for.
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Ok);
-    e.pAddRow->click();
+    QList<int> lstExpected = entries;
+    for (int nTemp : added) {
+        e.pAddRow->click();
+        lstExpected.append(nTemp);
+        QCOMPARE(Temperatures(e.Coolant(QStringLiteral("Вода"))), lstExpected);
+        QCOMPARE(e.pTable->rowCount(), lstExpected.size());
+        QCOMPARE(e.pTable->currentRow(), lstExpected.size() - 1);
+        QCOMPARE(RowTexts(e.pTable, e.pTable->currentRow()),
+                 QStringList({ QString::number(nTemp), QStringLiteral("0.00"), QStringLiteral("0.00"),
+                               QStringLiteral("0.00") }));
+    }
     QCOMPARE(answerer.Seen().size(), 0);
-    QCOMPARE(e.Table().first(), QStringList({ QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("0.00"),
-                                              QStringLiteral("0.00") }));
-    QCOMPARE(Temperatures(e.Coolant(QStringLiteral("Вода"))), QList<int>({ 0, 10, 20, 50 }));
 
-    // The first new row still has 0 °C: a second one is refused.
+    // The real temperature typed over the new one.
+    TypeIntoCell(e.pTable, e.pTable->currentRow(), 0, QStringLiteral("100"));
     e.pAddRow->click();
-    QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Редактор базы данных"));
-    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Параметр с температурой 0 уже существует!"));
-    QCOMPARE(e.pTable->rowCount(), 4);
-
-    // Typing the real temperature makes room for the next one.
-    TypeIntoCell(e.pTable, 0, 0, QStringLiteral("5"));
-    e.pAddRow->click();
-    QCOMPARE(Temperatures(e.Coolant(QStringLiteral("Вода"))), QList<int>({ 0, 5, 10, 20, 50 }));
+    QCOMPARE(Temperatures(e.Coolant(QStringLiteral("Вода"))).last(), 101);
 }
 
 void TestCoolantRedactor::editedTemperatureClash()
@@ -193,10 +214,72 @@ void TestCoolantRedactor::typedValues()
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral(" 999,5 "));
     QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 999.5);
 
-    // Text that is no number reads as 0.
+    // Text that is no number is refused (typedTextRefused).
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
     TypeIntoCell(e.pTable, 1, 2, QStringLiteral("много"));
-    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 0.0);
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(20)->GetRo(), 999.5);
     QCOMPARE(e.Coolant(QStringLiteral("Вода")).FindCoolantParams(50)->GetViscosity(), 0.553);
+}
+
+void TestCoolantRedactor::typedTextRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("shownAgain");
+    const QString sTemperature = QStringLiteral("Температура, \u00BA\u0421");
+    QTest::newRow("temperature with a decimal comma") << 0 << "60,5" << sTemperature << true << "20";
+    QTest::newRow("temperature with a decimal point") << 0 << "60.5" << sTemperature << true << "20";
+    QTest::newRow("temperature as words") << 0 << "шестьдесят" << sTemperature << true << "20";
+    QTest::newRow("temperature of blanks only") << 0 << "  " << sTemperature << true << "20";
+    QTest::newRow("heat capacity as words") << 1 << "много" << "Теплоёмкость, Дж/кг  К" << false << "4182.00";
+    QTest::newRow("density with two commas") << 2 << "998,2,1" << "Плотность, кг/м3" << false << "998.20";
+    QTest::newRow("viscosity beyond doubles") << 3 << "1e999"
+        << "Вязкость, м2/с  * 10^6 (кинематическая)" << false << "1.004";
+}
+
+// A cell that holds no number after an edit (the temperature no whole
+// number) is refused with the shared warning naming its column; the cell
+// shows its previous value again and no entry changes or goes.
+void TestCoolantRedactor::typedTextRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, header);
+    QFETCH(bool, whole);
+    QFETCH(QString, shownAgain);
+    SEditor e(SampleCoolants());
+    const QList<QStringList> lstShown = e.Table();
+    CDialogAnswerer answerer;
+    answerer.Message(QMessageBox::Ok);
+    TypeIntoCell(e.pTable, 1, column, typed);
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].icon, QMessageBox::Warning);
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Неверное значение"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("«%1»: нужно %2, а введено «%3».\nЗначение не принято.")
+                                           .arg(header, whole ? QStringLiteral("целое число") : QStringLiteral("число"),
+                                                typed));
+    QCOMPARE(e.pTable->item(1, column)->text(), shownAgain);
+    QCOMPARE(e.Table(), lstShown);
+    const TCoolants samples = SampleCoolants();
+    const CCoolant& sample = *samples.find(CCoolant(QStringLiteral("Вода")));
+    const CCoolant water = e.Coolant(QStringLiteral("Вода"));
+    QCOMPARE(water.GetCoolantParams().size(), sample.GetCoolantParams().size());
+    for (const CCoolantParams& entry : sample.GetCoolantParams()) {
+        const CCoolantParams* pEntry = water.FindCoolantParams(entry.GetTemp());
+        QVERIFY(pEntry);
+        QVERIFY(pEntry->GetC() == entry.GetC() && pEntry->GetRo() == entry.GetRo()
+                && pEntry->GetViscosity() == entry.GetViscosity());
+    }
+
+    // The cell takes a number afterwards as before.
+    TypeIntoCell(e.pTable, 1, column, QStringLiteral("25"));
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(e.Table()[1][column], QStringLiteral("25"));
 }
 
 void TestCoolantRedactor::manyRowsLookAsMeasuredByTheView_data()
@@ -322,7 +405,8 @@ void TestCoolantRedactor::newCoolantAtEndUntilReopened()
 {
     SEditor e(SampleCoolants());
     CDialogAnswerer answerer;
-    answerer.Input(QStringLiteral("Антифриз"));
+    // Typed with blanks around it, taken without them.
+    answerer.Input(QStringLiteral(" Антифриз  "));
     e.dialog.findChild<QPushButton*>(QStringLiteral("m_pAdd1"))->click();
     QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Добавление нового теплоносителя"));
     QCOMPARE(ComboTexts(e.pCombo), QStringList({ QStringLiteral("Вода"), QStringLiteral("Пропиленгликоль 30%"),

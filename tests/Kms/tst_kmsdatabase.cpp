@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void findInsertDeleteByName();
     void saveWritesFourKindsOfRows();
     void roundTripKeepsTreeAndSketches();
+    void roundTripKeepsRecordsWithoutNames();
     void emptyAndMissingTable();
     void loadTwiceDoesNotDouble();
     void loadsRowsWrittenElsewhere_data();
@@ -267,6 +269,42 @@ void TestKmsDatabase::roundTripKeepsTreeAndSketches()
     QCOMPARE(QImage::fromData(pMark->GetImage(), "BMP").pixel(5, 5), qRgb(200, 10, 10));
 }
 
+// Records without a name, beside named ones and in one place twice over
+// (a device and a mark): each comes back on its own level, save after save.
+void TestKmsDatabase::roundTripKeepsRecordsWithoutNames()
+{
+    const QByteArray sketch = Bmp(4, 3, qRgb(10, 200, 10));
+    CDevicesHeating named(QStringLiteral("П"),
+                          { CDevicesHeatingSubName(QStringLiteral("М"), { Dup(QStringLiteral("20"), 2.0) }, QByteArray()),
+                            CDevicesHeatingSubName(QString(), { Dup(QStringLiteral("25"), 2.5) }, sketch) });
+    CDevicesHeating unnamed(QString(), { CDevicesHeatingSubName(QString(), { Dup(QStringLiteral("32"), 3.0) },
+                                                                QByteArray()) });
+    const TDevices vTree = {
+        CDevices(QString(), { CDevicesHeating(QString(), { CDevicesHeatingSubName(QString(), QByteArray()) }) }),
+        CDevices(QStringLiteral("К"), { named, unnamed }),
+        CDevices(QStringLiteral("Л"), { CDevicesHeating(QString()) }),
+    };
+    const QStringList lstExpected = { "C[]", " D[]", "  M[] -",
+                                      "C[К]", " D[П]", "  M[М] -", "   R[20] 2 [] -",
+                                      QStringLiteral("  M[] %1b#").arg(sketch.size()), "   R[25] 2.5 [] -",
+                                      " D[]", "  M[] -", "   R[32] 3 [] -",
+                                      "C[Л]", " D[]" };
+    CTestDatabase file;
+    CKmsDatabase db;
+    Filled(&db, vTree);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        QVERIFY(db.SaveDataToDataBase());
+        db.LoadData();
+        QStringList lstDump = Dump(db.GetDevices());
+        // The sketch by its size; its bytes are checked below.
+        for (QString& sLine : lstDump)
+            sLine.remove(QRegularExpression(QStringLiteral("(?<=b#)[0-9a-f]{8}")));
+        QCOMPARE(lstDump, lstExpected);
+    }
+    const CDevicesHeating* pNamed = db.FindDevices(QStringLiteral("К"))->FindDevicesHeating(QStringLiteral("П"));
+    QCOMPARE(pNamed->GetDevicesHeatingSubNameContainer().at(1).GetImage(), sketch);
+}
+
 void TestKmsDatabase::emptyAndMissingTable()
 {
     CTestDatabase file;
@@ -331,12 +369,23 @@ void TestKmsDatabase::loadsRowsWrittenElsewhere_data()
                          "NULL, NULL, NULL, '20', '2', NULL", "NULL, 'П3', NULL, NULL, NULL, NULL" })
         << QStringList({ "C[К]", " D[П]", "  M[М] -", "   R[15] 1 [] -", "   R[] 0 [] -", "   R[20] 2 [] -",
                          " D[П3]", "C[Другая]" });
-    // A mark without a name leaves the current mark as it is.
+    // A row of an empty mark name and nothing else is a mark without a
+    // name, as a save writes one.
     QTest::newRow("mark without a name")
         << QStringList({ "'К', NULL, NULL, NULL, NULL, NULL", "NULL, 'П', NULL, NULL, NULL, NULL",
                          "NULL, NULL, 'М', NULL, NULL, NULL", "NULL, NULL, '', NULL, NULL, NULL",
                          "NULL, NULL, NULL, '15', '1', NULL" })
-        << QStringList({ "C[К]", " D[П]", "  M[М] -", "   R[] 0 [] -", "   R[15] 1 [] -" });
+        << QStringList({ "C[К]", " D[П]", "  M[М] -", "  M[] -", "   R[15] 1 [] -" });
+    // Bore rows after a category without devices: the first makes the
+    // device, the second its mark; neither level gets a second record
+    // of the empty name.
+    QTest::newRow("bore rows under a category without devices")
+        << QStringList({ "'К', NULL, NULL, NULL, NULL, NULL", "NULL, 'П', NULL, NULL, NULL, NULL",
+                         "NULL, NULL, 'М', NULL, NULL, NULL", "NULL, NULL, NULL, '15', '1', NULL",
+                         "'Другая', NULL, NULL, NULL, NULL, NULL", "NULL, NULL, NULL, '20', '2', NULL",
+                         "NULL, NULL, NULL, '25', '3', NULL", "NULL, NULL, NULL, '32', '4', NULL" })
+        << QStringList({ "C[К]", " D[П]", "  M[М] -", "   R[15] 1 [] -", "C[Другая]", " D[]", "  M[] -",
+                         "   R[32] 4 [] -" });
     QTest::newRow("names keep their blanks")
         << QStringList({ "' К ', NULL, NULL, NULL, NULL, NULL", "NULL, ' П', NULL, NULL, NULL, NULL",
                          "NULL, NULL, 'М ', NULL, NULL, NULL", "NULL, NULL, NULL, ' 15 ', '1', ' к '" })

@@ -471,16 +471,18 @@ void TestKmsRedactor::addAndRenameOnEachLevel()
     SEditor e(SampleTree());
     const QString sOldName = e.pCombo[level]->currentText();
 
-    // A name taken on the level is refused with the one text of all levels.
+    // A name taken on the level is refused with the one text of all levels,
+    // also typed with a blank after it: blanks around a typed name are not
+    // part of it.
     CDialogAnswerer answerer;
-    answerer.Input(takenName).Message(QMessageBox::Ok);
+    answerer.Input(takenName + QLatin1Char(' ')).Message(QMessageBox::Ok);
     e.pAdd[level]->click();
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[0].sTitle, addTitle);
     QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Введите имя:"));
     CheckEditorInfo(answerer.Seen()[1], QStringLiteral("Категория с таким именем уже существует!"));
 
-    answerer.Input(QStringLiteral("Новая"));
+    answerer.Input(QStringLiteral("  Новая "));
     e.pAdd[level]->click();
     QCOMPARE(e.pCombo[level]->currentText(), QStringLiteral("Новая"));
     QCOMPARE(e.pCombo[level]->count(), 3);

@@ -62,7 +62,7 @@ private Q_SLOTS:
     void duplicateMaterialIsReported();
     void missingTableAndLoadTwice();
     void saveWritesExactRows();
-    void emptyGroupNameComesBackAsMaterial();
+    void emptyGroupNameSurvivesSaves();
     void densityAtEndOfName_data();
     void densityAtEndOfName();
     void nameForNewDensity_data();
@@ -261,17 +261,25 @@ void TestMaterialDatabase::saveWritesExactRows()
                            QStringLiteral("Утеплители"), QStringLiteral("Утеплители/Минвата 50/50/0.045") }));
 }
 
-void TestMaterialDatabase::emptyGroupNameComesBackAsMaterial()
+// A group without a name is written as a single blank, which reads back as
+// the empty name: the group and its materials stay where they were, save
+// after save.
+void TestMaterialDatabase::emptyGroupNameSurvivesSaves()
 {
     CTestDatabase file;
     CMaterialDatabase db;
     db.InsertMaterialGroup(Group(QStringLiteral("Г"), { CMaterial(QStringLiteral("М")) }));
     db.InsertMaterialGroup(Group(QString(QStringLiteral("")), { CMaterial(QStringLiteral("Н")) }));
-    QVERIFY(db.SaveDataToDataBase());
-    db.LoadData();
-    QCOMPARE(Lines(db.GetMaterialsGroups()),
-             QStringList({ QStringLiteral("Г"), QStringLiteral("Г/М//"), QStringLiteral("Г///"),
-                           QStringLiteral("Г/Н//") }));
+    db.InsertMaterialGroup(Group(QStringLiteral("Д"), { CMaterial(QStringLiteral("О")) }));
+    const QStringList lstExpected = { QStringLiteral("Г"), QStringLiteral("Г/М//"), QString(),
+                                      QStringLiteral("/Н//"), QStringLiteral("Д"), QStringLiteral("Д/О//") };
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        QVERIFY(db.SaveDataToDataBase());
+        QCOMPARE(file.TextRows(kTable, { QStringLiteral("ifnull(MaterialGroup, 'NULL')") }).at(2).at(0),
+                 QStringLiteral(" "));
+        db.LoadData();
+        QCOMPARE(Lines(db.GetMaterialsGroups()), lstExpected);
+    }
 }
 
 // Loading puts the density at the end of the name; saving takes it off
@@ -286,6 +294,10 @@ void TestMaterialDatabase::densityAtEndOfName_data()
     QTest::newRow("blanks around") << "  Кирпич  " << " 1800 " << "Кирпич 1800";
     QTest::newRow("density already in the stored name") << "Кирпич 1800" << "1800" << "Кирпич 1800 1800";
     QTest::newRow("text density") << "Пенобетон" << "D500" << "Пенобетон D500";
+    QTest::newRow("thousands with a blank") << "Кирпич" << "1 800" << "Кирпич 1 800";
+    QTest::newRow("range of densities") << "Кирпич" << " 1600 - 1800 " << "Кирпич 1600 - 1800";
+    QTest::newRow("no stored name") << "" << "1800" << "1800";
+    QTest::newRow("no stored name, density with a blank") << "" << "1 800" << "1 800";
 }
 
 void TestMaterialDatabase::densityAtEndOfName()

@@ -125,7 +125,9 @@ private Q_SLOTS:
     void densityAndLambdaAreStored();
     void densityEditMovesTheNumberAtTheEnd_data();
     void densityEditMovesTheNumberAtTheEnd();
+    void densityEditKeepsOneNumberOverSaves_data();
     void densityEditKeepsOneNumberOverSaves();
+    void typedNamesComeBackFromReload();
     void newMaterialGetsDensityOnNextLoad();
     void cancelChangesNothing();
 };
@@ -245,6 +247,11 @@ void TestMaterialRedactor::refusals_data()
     QTest::newRow("material added twice") << 1 << false << "Клинкер" << kMaterialTexts[eTaken];
     QTest::newRow("material renamed onto another") << 1 << true << "Кирпич 1600" << kMaterialTexts[eTaken];
     QTest::newRow("material given an empty name") << 1 << true << "" << QString();
+    // Blanks around a typed name are not part of it.
+    QTest::newRow("group added with blanks around") << 0 << false << " Утеплители  " << kGroupTexts[eTaken];
+    QTest::newRow("group renamed to itself with a blank") << 0 << true << "Кирпичи " << QString();
+    QTest::newRow("material added with a blank") << 1 << false << "Клинкер " << kMaterialTexts[eTaken];
+    QTest::newRow("material given only blanks") << 1 << false << "   " << QString();
 }
 
 void TestMaterialRedactor::refusals()
@@ -359,17 +366,30 @@ void TestMaterialRedactor::densityEditMovesTheNumberAtTheEnd()
     QCOMPARE(answerer.Seen().size(), 0);
 }
 
-// Loaded "Кирпич" with K1 1800, its density changed twice, each time saved
-// and loaded: always one number at the end, and the stored name stays.
+void TestMaterialRedactor::densityEditKeepsOneNumberOverSaves_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("densities");
+    QTest::newRow("numbers") << "1800" << QStringList({ "1600", "1500" });
+    QTest::newRow("thousands with a blank") << "1 800" << QStringList({ "1 600", "1 500" });
+    QTest::newRow("ranges") << "1600 - 1800" << QStringList({ "1500 - 1700", "1400" });
+}
+
+// Loaded "Кирпич" with a density, its density changed twice, each time
+// saved and loaded: always one density at the end, and the stored name
+// stays.
 void TestMaterialRedactor::densityEditKeepsOneNumberOverSaves()
 {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, densities);
     CTestDatabase file;
     QVERIFY(file.Exec(QStringLiteral("CREATE TABLE MATERIALS (SortID integer PRIMARY KEY, MaterialGroup varchar, "
                                      "MaterialName varchar, K1 varchar, K2 varchar)")));
     QVERIFY(file.Exec(QStringLiteral("INSERT INTO MATERIALS (MaterialGroup) VALUES ('Кирпичи')")));
-    QVERIFY(file.Exec(QStringLiteral("INSERT INTO MATERIALS (MaterialName, K1, K2) VALUES ('Кирпич', '1800', '0.81')")));
+    QVERIFY(file.Exec(QStringLiteral("INSERT INTO MATERIALS (MaterialName, K1, K2) VALUES ('Кирпич', '%1', '0.81')")
+                          .arg(stored)));
 
-    for (const QString& sDensity : { QStringLiteral("1600"), QStringLiteral("1500") }) {
+    for (const QString& sDensity : densities) {
         CMaterialDatabase db;
         db.LoadData();
         const QString sLoaded = db.GetMaterialsGroups()[0].GetMaterials()[0].GetName();
@@ -380,6 +400,44 @@ void TestMaterialRedactor::densityEditKeepsOneNumberOverSaves()
         reloaded.LoadData();
         QCOMPARE(reloaded.GetMaterialsGroups()[0].GetMaterials()[0].GetName(), QStringLiteral("Кирпич ") + sDensity);
     }
+}
+
+// Names typed with blanks around them are taken without them, so that the
+// editor shows what the next load gives: «Кирпичи » beside «Кирпичи» is
+// refused, and a new group and material come back from the file as typed.
+void TestMaterialRedactor::typedNamesComeBackFromReload()
+{
+    CTestDatabase file;
+    CMaterialDatabase db;
+    for (const CMaterialGroup& group : Catalogue())
+        db.InsertMaterialGroup(group);
+    EditAndAccept(db, [](QWidget* pEditor) {
+        // Each click with its own answers, so that a box that does not come
+        // is not waited for by the next one.
+        QList<SDialogSeen> lstSeen;
+        const auto click = [pEditor, &lstSeen](const char* pszButton, const QString& sTyped, bool bMessage) {
+            CDialogAnswerer answerer;
+            answerer.Input(sTyped);
+            if (bMessage)
+                answerer.Message(QMessageBox::Ok);
+            pEditor->findChild<QPushButton*>(QString::fromLatin1(pszButton))->click();
+            lstSeen = answerer.Seen();
+        };
+        click("m_pAdd1", QStringLiteral("Кирпичи "), true);
+        QCOMPARE(lstSeen.size(), 2);
+        CheckEditorInfo(lstSeen[1], kGroupTexts[eTaken]);
+        click("m_pAdd1", QStringLiteral("  Блоки\t"), false);
+        click("m_pAdd2", QStringLiteral(" Газобетон "), false);
+        click("m_pMod2", QStringLiteral("Пеноблок  "), false);
+        QCOMPARE(ComboTexts(pEditor->findChild<QComboBox*>(QStringLiteral("m_pComboBox1"))).last(),
+                 QStringLiteral("Блоки"));
+        QCOMPARE(pEditor->findChild<QComboBox*>(QStringLiteral("m_pComboBox2"))->currentText(),
+                 QStringLiteral("Пеноблок"));
+    });
+    const QStringList lstExpected = Lines(Catalogue()) << QStringLiteral("Блоки") << QStringLiteral("Блоки/Пеноблок//");
+    QCOMPARE(Lines(db.GetMaterialsGroups()), lstExpected);
+    db.LoadData();
+    QCOMPARE(Lines(db.GetMaterialsGroups()), lstExpected);
 }
 
 // A material added under one word and given a density keeps the word; the
