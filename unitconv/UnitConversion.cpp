@@ -69,10 +69,15 @@ long double TemperatureFormula(long double v, int nFrom, int nTo)
 
 std::optional<double> ParseInput(const QString & sInput)
 {
-    // Blanks around the number are ignored and a single decimal comma
-    // counts as the decimal point, as Russian users type it. QString's own
+    // Blanks are ignored wherever they stand ("1 800" groups thousands) and
+    // a single decimal comma counts as the decimal point, as Russian users
+    // type it. QString's own
     // reading ignores the system's locale.
-    QString sNumber = sInput.trimmed();
+    QString sNumber;
+    for (const QChar c : sInput) {
+        if (!c.isSpace())
+            sNumber.append(c);
+    }
     if (sNumber.count(QLatin1Char(',')) == 1)
         sNumber.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;

@@ -8,7 +8,7 @@
 // The arithmetic of the converter, free of any window.
 namespace UnitConversion
 {
-    // The typed text as a number: blanks around it ignored, a single decimal
+    // The typed text as a number: blanks ignored wherever they stand, a single decimal
     // comma read as the point; text that is still no number (or empty, or
     // not finite) is 0.
     double ReadInput(const QString & sInput);

@@ -7,9 +7,25 @@
 namespace OstrelCommonDatabase
 {
 
+namespace
+{
+// The text without any blank: "1 800" is how a Russian user groups thousands
+// (with a plain, a no-break or a thin space).
+QString WithoutBlanks(const QString& sText)
+{
+    QString sResult;
+    sResult.reserve(sText.size());
+    for (const QChar c : sText) {
+        if (!c.isSpace())
+            sResult.append(c);
+    }
+    return sResult;
+}
+} // namespace
+
 std::optional<double> ParseTypedNumber(const QString& sText)
 {
-    QString sNumber = sText.trimmed();
+    QString sNumber = WithoutBlanks(sText);
     if (sNumber.count(QLatin1Char(',')) == 1)
         sNumber.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
@@ -22,7 +38,7 @@ std::optional<double> ParseTypedNumber(const QString& sText)
 std::optional<int> ParseTypedInteger(const QString& sText)
 {
     bool bOk = false;
-    const int nValue = sText.trimmed().toInt(&bOk, 10);
+    const int nValue = WithoutBlanks(sText).toInt(&bOk, 10);
     if (!bOk)
         return std::nullopt;
     return nValue;

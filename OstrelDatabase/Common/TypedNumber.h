@@ -10,13 +10,14 @@ class QWidget;
 namespace OstrelCommonDatabase
 {
 
-// A number as the user typed it: blanks around it are ignored and a single
-// decimal comma counts as a decimal point ("60,5" is 60.5). Anything that is
+// A number as the user typed it: blanks are ignored wherever they stand
+// ("1 800" groups thousands) and a single decimal comma counts as a decimal
+// point ("60,5" is 60.5). Anything that is
 // still not a number, or not a finite one, reads as 0. Numbers read from the
 // database file or from XML do not go through here: they take the point only.
 double ReadTypedNumber(const QString& sText);
 
-// The same rule for whole numbers ("12" and " 12 " are 12; "12,5", "abc" and
+// The same rule for whole numbers ("12", " 12 " and "1 2" are 12; "12,5", "abc" and
 // numbers beyond an int read as 0).
 int ReadTypedInteger(const QString& sText);
 

@@ -133,13 +133,11 @@ void TestTypedCells::textInNumberColumnIsRefused_data()
     QTest::addColumn<QString>("typed");
     QTest::newRow("pipe λ, letters") << "pipes" << 3 << "λ стенок" << "abc";
     QTest::newRow("pipe outer diameter, unit typed") << "pipes" << 0 << "Наружный Ø" << "21,3 мм";
-    QTest::newRow("DIN pressure, thousands blank") << "DIN devices" << 0 << "Давление" << "50 000";
     QTest::newRow("DIN hot water, two commas") << "DIN devices" << 2 << "Расход ГВ" << "0,1,5";
     QTest::newRow("material density, range") << "materials" << 0 << "Удельный вес, кг/м3" << "1600 - 1800";
     QTest::newRow("material λ, word") << "materials" << 1 << "К теплопроводности, Вт/ м К" << "около 0.8";
     QTest::newRow("consumer norm, letters") << "consumers" << 5 << "Макс. час общий" << "много";
     QTest::newRow("opening heat transfer, infinity") << "openings" << 4 << "K теплопередачи, Вт/м2 К" << "inf";
-    QTest::newRow("opening D1, blank only between") << "openings" << 0 << "D1, кг/м2 ч" << "6 5";
 }
 
 void TestTypedCells::textInNumberColumnIsRefused()
@@ -185,6 +183,8 @@ void TestTypedCells::numbersAndTextColumnsAreTaken_data()
     QTest::newRow("pipe roughness, blanks around") << "pipes" << 2 << " 0.007 ";
     QTest::newRow("pipe inner diameter, emptied") << "pipes" << 1 << "";
     QTest::newRow("DIN pressure, exponent") << "DIN devices" << 0 << "1e5";
+    QTest::newRow("DIN pressure, thousands blank") << "DIN devices" << 0 << "50 000";
+    QTest::newRow("material density, thousands blank") << "materials" << 0 << "1 800";
     QTest::newRow("material density, emptied") << "materials" << 0 << "";
     QTest::newRow("material λ, negative") << "materials" << 1 << "-0,5";
     QTest::newRow("consumer unit is text") << "consumers" << 0 << "1 место";

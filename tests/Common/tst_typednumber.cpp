@@ -39,7 +39,11 @@ void TestTypedNumber::number_data()
     QTest::newRow("trailing letters") << QStringLiteral("12abc") << 0.0 << false;
     QTest::newRow("two commas") << QStringLiteral("1,2,3") << 0.0 << false;
     QTest::newRow("comma and point") << QStringLiteral("1,234.5") << 0.0 << false;
-    QTest::newRow("blank inside") << QStringLiteral("1 234") << 0.0 << false;
+    // Blanks are ignored wherever they stand: thousands grouped with a plain,
+    // a no-break or a thin space.
+    QTest::newRow("blank inside") << QStringLiteral("1 234") << 1234.0 << true;
+    QTest::newRow("no-break space inside") << QStringLiteral("1\u00a0234,5") << 1234.5 << true;
+    QTest::newRow("thin space inside") << QStringLiteral("1\u2009800") << 1800.0 << true;
     QTest::newRow("infinity") << QStringLiteral("inf") << 0.0 << false;
     QTest::newRow("not a number") << QStringLiteral("nan") << 0.0 << false;
     QTest::newRow("overflow") << QStringLiteral("1e400") << 0.0 << false;
@@ -76,7 +80,7 @@ void TestTypedNumber::integer_data()
     QTest::newRow("letters") << QStringLiteral("abc") << 0 << false;
     QTest::newRow("zero") << QStringLiteral("0") << 0 << true;
     QTest::newRow("whole with a point") << QStringLiteral("12.0") << 0 << false;
-    QTest::newRow("blank inside") << QStringLiteral("1 000") << 0 << false;
+    QTest::newRow("blank inside") << QStringLiteral("1 000") << 1000 << true;
 }
 
 void TestTypedNumber::integer()

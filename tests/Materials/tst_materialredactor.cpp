@@ -372,7 +372,8 @@ void TestMaterialRedactor::densityEditKeepsOneNumberOverSaves_data()
     QTest::addColumn<QStringList>("densities");
     QTest::newRow("numbers") << "1800" << QStringList({ "1600", "1500" });
     QTest::newRow("thousands with a blank") << "1 800" << QStringList({ "1 600", "1 500" });
-    QTest::newRow("ranges") << "1600 - 1800" << QStringList({ "1500 - 1700", "1400" });
+    // A range may stand in the file; what the user types is a number.
+    QTest::newRow("ranges") << "1600 - 1800" << QStringList({ "1500", "1400" });
 }
 
 // Loaded "Кирпич" with a density, its density changed twice, each time
