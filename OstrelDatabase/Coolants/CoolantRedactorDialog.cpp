@@ -74,7 +74,7 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
     setupUi(this);
     m_sTemperatureTaken = tr("Параметр с температурой %1 уже существует!");
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
-                     tr("Добавление нового теплоносителя"), tr("Изменение телоносителя"),
+                     tr("Добавление нового теплоносителя"), tr("Изменение теплоносителя"),
                      tr("Категория с таким именем уже существует!"),
                      tr("Не удалось найти категорию %1!"),
                      tr("Подтверждаете удаление категории?") };

@@ -20,12 +20,12 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* pParent)
     m_pDataTableWidget->resizeColumnsToContents();
     const OstrelCommonDatabase::SLevelTexts groups = {
         tr("Добавление новой группы материалов"), tr("Изменение группы материалов"),
-        tr("Группа материалов с таким названием с таким именем уже существует!"),
+        tr("Группа материалов с таким названием уже существует!"),
         tr("Не удалось найти группу материалов %1!"),
         tr("Подтверждаете удаление группы материалов?") };
     const OstrelCommonDatabase::SLevelTexts materials = {
         tr("Добавление нового материала"), tr("Изменение материала"),
-        tr("Материал с таким названием с таким именем уже существует!"),
+        tr("Материал с таким названием уже существует!"),
         tr("Не удалось найти материал %1!"),
         tr("Подтверждаете удаление материала?") };
     const Ui_CMaterialRedactorDialog& form = *this;

@@ -247,7 +247,7 @@ void TestRedactorUsability::inputDialogShowsItsTexts_data()
     QTest::newRow("DIN, add") << "DIN devices" << "m_pAdd1" << "Добавление нового прибора";
     QTest::newRow("DIN, rename") << "DIN devices" << "m_pMod1" << "Изменение типа прибора";
     QTest::newRow("coolants, add") << "coolants" << "m_pAdd1" << "Добавление нового теплоносителя";
-    QTest::newRow("coolants, rename") << "coolants" << "m_pMod1" << "Изменение телоносителя";
+    QTest::newRow("coolants, rename") << "coolants" << "m_pMod1" << "Изменение теплоносителя";
 }
 
 void TestRedactorUsability::inputDialogShowsItsTexts()

@@ -21,12 +21,12 @@ using namespace WidgetDriver;
 namespace
 {
 const QStringList kHeaders = {
-    QStringLiteral("Ед. измерения"), QStringLiteral("Сутки общий"), QStringLiteral("Сутки, ГВС"),
-    QStringLiteral("Макс. сутки общий"), QStringLiteral("Макс. сутки ГВ") + QLatin1Char('C'),
-    QStringLiteral("Макс. час общий"), QStringLiteral("Макс. час ГВ") + QLatin1Char('C'),
-    QStringLiteral("Сек. общий приб."), QStringLiteral("Час общий приб."), QStringLiteral("Сек. ХВ приб."),
-    QStringLiteral("Час. ХВ приб."), QStringLiteral("Сек. ГВ приб."), QStringLiteral("Час ГВ приб."),
-    QStringLiteral("Стоки") };
+    QStringLiteral("Ед. измерения"), QStringLiteral("Сутки общий, л"), QStringLiteral("Сутки, ГВС, л"),
+    QStringLiteral("Макс. сутки общий, л"), QStringLiteral("Макс. сутки ГВ") + QLatin1Char('C') + QStringLiteral(", л"),
+    QStringLiteral("Макс. час общий, л"), QStringLiteral("Макс. час ГВ") + QLatin1Char('C') + QStringLiteral(", л"),
+    QStringLiteral("Сек. общий приб., л/с"), QStringLiteral("Час общий приб., л/ч"), QStringLiteral("Сек. ХВ приб., л/с"),
+    QStringLiteral("Час. ХВ приб., л/ч"), QStringLiteral("Сек. ГВ приб., л/с"), QStringLiteral("Час ГВ приб., л/ч"),
+    QStringLiteral("Стоки, л/с") };
 
 TConsumers Sample()
 {
@@ -71,8 +71,19 @@ void TestConsumerRedactor::form()
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Категория"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Подкатегория"));
     QCOMPARE(HeaderTexts(e.pTable), kHeaders);
-    QCOMPARE(kHeaders[4].back(), QChar(0x43));   // the Latin C
-    QCOMPARE(kHeaders[2].back(), QChar(0x421));  // the Cyrillic С
+    QCOMPARE(kHeaders[4].at(14), QChar(0x43));   // the Latin C
+    QCOMPARE(kHeaders[2].at(9), QChar(0x421));   // the Cyrillic С
+    // Each abbreviated header has its full name, with the same unit, as
+    // its tooltip.
+    QCOMPARE(e.pTable->horizontalHeaderItem(7)->toolTip(),
+             QStringLiteral("Секундный расход воды прибором, общий (холодной и горячей), л/с"));
+    for (int i = 0; i < e.pTable->columnCount(); ++i) {
+        const QString sHeader = e.pTable->horizontalHeaderItem(i)->text();
+        const QString sTip = e.pTable->horizontalHeaderItem(i)->toolTip();
+        QVERIFY2(sTip.size() > sHeader.size(), qPrintable(sHeader));
+        if (i > 0)
+            QVERIFY2(sTip.endsWith(sHeader.mid(sHeader.lastIndexOf(QLatin1Char(','))))), qPrintable(sHeader));
+    }
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(e.dialog.findChild<QLayout*>(QStringLiteral("horizontalLayout_2")));

@@ -118,8 +118,8 @@ void TestDeviceDIN::form()
     QCOMPARE(dialog.size(), QSize(816, 407));
     QCOMPARE(Child<QLabel>(&dialog, "m_pLabelCombo1")->text(), QStringLiteral("Тип прибора"));
     QTableWidget* pTable = Child<QTableWidget>(&dialog, "m_pDataTableWidget");
-    QCOMPARE(HeaderTexts(pTable), QStringList({ QStringLiteral("Давление"), QStringLiteral("Расход ХВ"),
-                                                QStringLiteral("Расход ГВ") }));
+    QCOMPARE(HeaderTexts(pTable), QStringList({ QStringLiteral("Давление, Па"), QStringLiteral("Расход ХВ, л/с"),
+                                                QStringLiteral("Расход ГВ, л/с") }));
     QCOMPARE(RowTexts(pTable, 0), QStringList({ QStringLiteral("1.0"), QStringLiteral("0.07"), QStringLiteral("0.07") }));
 
     CDialogAnswerer answerer;

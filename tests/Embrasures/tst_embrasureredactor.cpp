@@ -126,9 +126,9 @@ void TestEmbrasureRedactor::form()
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Тип проема"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Подтип"));
     const QStringList lstHeaders = HeaderTexts(e.pTable);
-    QCOMPARE(lstHeaders, QStringList({ QStringLiteral("D1, кг/м2 ч"), QStringLiteral("D2, кг/м2 ч"),
-                                       QStringLiteral("D3, кг/м2 ч"), QStringLiteral("K высоты"),
-                                       QStringLiteral("K теплопередачи, Вт/м2 К") }));
+    QCOMPARE(lstHeaders, QStringList({ QStringLiteral("D1, кг/(м²·ч)"), QStringLiteral("D2, кг/(м²·ч)"),
+                                       QStringLiteral("D3, кг/(м²·ч)"), QStringLiteral("K высоты"),
+                                       QStringLiteral("K теплопередачи, Вт/(м²·K)") }));
     QCOMPARE(lstHeaders[3].front(), QChar(0x4B));    // Latin K
     QCOMPARE(lstHeaders[4].front(), QChar(0x4B));
     QCOMPARE(lstHeaders[4].back(), QChar(0x41A));    // Cyrillic К

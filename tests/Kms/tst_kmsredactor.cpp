@@ -264,8 +264,9 @@ void TestKmsRedactor::form()
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QVERIFY(e.dialog.findChild<QVBoxLayout*>(QStringLiteral("verticalLayout_3")));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Категория"));
-    QVERIFY(!e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2")));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Диаметр условного прохода"),
+    QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2"))->text(), QStringLiteral("Отопительный прибор"));
+    QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo3"))->text(), QStringLiteral("Номер или марка"));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Диаметр условного прохода, мм"),
                                                   QStringLiteral("Коэффициент местных сопротивлений"),
                                                   QStringLiteral("Комментарий") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);

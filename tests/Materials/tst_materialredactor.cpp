@@ -30,12 +30,12 @@ const char* const kEditorClass = "OstrelMaterialDatabase::CMaterialRedactorDialo
 // Per level: add title, rename title, name taken, not found, deletion question.
 const QStringList kGroupTexts = { QStringLiteral("Добавление новой группы материалов"),
                                   QStringLiteral("Изменение группы материалов"),
-                                  QStringLiteral("Группа материалов с таким названием с таким именем уже существует!"),
+                                  QStringLiteral("Группа материалов с таким названием уже существует!"),
                                   QStringLiteral("Не удалось найти группу материалов %1!"),
                                   QStringLiteral("Подтверждаете удаление группы материалов?") };
 const QStringList kMaterialTexts = { QStringLiteral("Добавление нового материала"),
                                      QStringLiteral("Изменение материала"),
-                                     QStringLiteral("Материал с таким названием с таким именем уже существует!"),
+                                     QStringLiteral("Материал с таким названием уже существует!"),
                                      QStringLiteral("Не удалось найти материал %1!"),
                                      QStringLiteral("Подтверждаете удаление материала?") };
 enum { eAddTitle, eRenameTitle, eTaken, eNotFound, eQuestion };
@@ -141,8 +141,8 @@ void TestMaterialRedactor::form()
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Группа"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2"))->text(), QStringLiteral("Материал"));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Удельный вес, кг/м3"),
-                                                  QStringLiteral("К теплопроводности, Вт/ м К") }));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Плотность, кг/м³"),
+                                                  QStringLiteral("Теплопроводность λ, Вт/(м·K)") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
 

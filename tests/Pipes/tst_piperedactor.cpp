@@ -105,8 +105,8 @@ void TestPipeRedactor::form()
     QCOMPARE(e.dialog.size(), QSize(816, 407));
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Тип трубы"));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Наружный Ø"), QStringLiteral("Внутренний Ø"),
-                                                  QStringLiteral("Шероховатость"), QStringLiteral("λ стенок") }));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Наружный Ø, мм"), QStringLiteral("Внутренний Ø, мм"),
+                                                  QStringLiteral("Шероховатость, мм"), QStringLiteral("λ стенок, Вт/(м·K)") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(e.pTable->rowCount(), 0);
