@@ -82,7 +82,7 @@ void TestConsumerRedactor::form()
         const QString sTip = e.pTable->horizontalHeaderItem(i)->toolTip();
         QVERIFY2(sTip.size() > sHeader.size(), qPrintable(sHeader));
         if (i > 0)
-            QVERIFY2(sTip.endsWith(sHeader.mid(sHeader.lastIndexOf(QLatin1Char(','))))), qPrintable(sHeader));
+            QVERIFY2(sTip.endsWith(sHeader.mid(sHeader.lastIndexOf(QLatin1Char(',')))), qPrintable(sHeader));
     }
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -276,10 +276,11 @@ void TestCoolantRedactor::typedTextRefused()
                 && pEntry->GetViscosity() == entry.GetViscosity());
     }
 
-    // The cell takes a number afterwards as before.
+    // The cell takes a number afterwards as before, shown as stored
+    // numbers are.
     TypeIntoCell(e.pTable, 1, column, QStringLiteral("25"));
     QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(e.Table()[1][column], QStringLiteral("25"));
+    QCOMPARE(e.Table()[1][column], column == 0 ? QStringLiteral("25") : QStringLiteral("25.00"));
 }
 
 void TestCoolantRedactor::manyRowsLookAsMeasuredByTheView_data()

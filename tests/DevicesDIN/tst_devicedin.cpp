@@ -144,13 +144,15 @@ void TestDeviceDIN::typedValuesLandInTheirColumns()
         TypeIntoCell(pTable, 0, 0, QStringLiteral("0.5"));   // Давление
         TypeIntoCell(pTable, 0, 1, QStringLiteral("0.1"));   // Расход ХВ
         TypeIntoCell(pTable, 0, 2, QStringLiteral("0,07"));   // Расход ГВ
+        // Shown and kept as the suite writes numbers.
+        QCOMPARE(pTable->item(0, 2)->text(), QStringLiteral("0.07"));
         Child<QPushButton>(pEditor, "m_pOKBtn")->click();
     });
     QCOMPARE(file.TextRows(QStringLiteral("DEVICES_DIN"), kColumns),
              QList<QStringList>({ { QStringLiteral("Биде"), QStringLiteral("0.5"), QStringLiteral("0.1"),
-                                    QStringLiteral("0,07") } }));
+                                    QStringLiteral("0.07") } }));
     QCOMPARE(Fields(db.GetDeviceDINs()[0]), QStringList({ QStringLiteral("Биде"), QStringLiteral("0.1"),
-                                                          QStringLiteral("0,07"), QStringLiteral("0.5") }));
+                                                          QStringLiteral("0.07"), QStringLiteral("0.5") }));
 }
 
 void TestDeviceDIN::renameKeepsValuesAndTakenNameRefused()
@@ -164,7 +166,7 @@ void TestDeviceDIN::renameKeepsValuesAndTakenNameRefused()
     Child<QPushButton>(&dialog, "m_pMod1")->click();
     Child<QPushButton>(&dialog, "m_pAdd1")->click();
     QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Категория с таким именем уже существует!"));
+    QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Прибор с таким именем уже существует!"));
     QCOMPARE(Fields(dialog.GetData()[0]), QStringList({ QStringLiteral("Ванна мойка"), QStringLiteral("0.2"),
                                                          QStringLiteral("0.2"), QStringLiteral("1") }));
     QCOMPARE(dialog.GetData().size(), size_t(2));
