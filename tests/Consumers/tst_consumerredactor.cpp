@@ -174,10 +174,10 @@ void TestConsumerRedactor::refusals_data()
     QTest::newRow("subcategory renamed to another's") << QStringLiteral("m_pMod2") << QStringLiteral("С душами")
                                                       << QString() << QStringLiteral("Подкатегория с таким именем уже существует!");
     QTest::newRow("category not found") << QStringLiteral("m_pDel1") << QString()
-                                        << QStringLiteral("Подтверждаете удаление категории?")
+                                        << QStringLiteral("Подтверждаете удаление категории «Пропавшая» вместе с её подкатегориями?")
                                         << QStringLiteral("Не удалось найти категорию Пропавшая!");
     QTest::newRow("subcategory not found") << QStringLiteral("m_pDel2") << QString()
-                                           << QStringLiteral("Подтверждаете удаление подкатегории?")
+                                           << QStringLiteral("Подтверждаете удаление подкатегории «Пропавшая»?")
                                            << QStringLiteral("Не удалось найти подкатегорию Пропавшая!");
 }
 
@@ -204,6 +204,7 @@ void TestConsumerRedactor::refusals()
     if (!question.isEmpty()) {
         QCOMPARE(answerer.Seen()[0].sText, question);
         QCOMPARE(answerer.Seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answerer.Seen()[0].defaultButton, QMessageBox::No);
     }
     CheckEditorInfo(answerer.Seen()[1], message);
     QCOMPARE(RecordNames(e.dialog.GetData()), RecordNames(Sample()));
@@ -248,7 +249,8 @@ void TestConsumerRedactor::eachColumnStoresItsField()
     e.pCombo2->setCurrentIndex(1);
     TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 "));
     QStringList lstExpected = Numbered(QStringLiteral("д"));
-    lstExpected[column] = QStringLiteral(" 0,5 ");
+    // A number is kept as the suite writes numbers; the unit is text.
+    lstExpected[column] = column == 0 ? QStringLiteral(" 0,5 ") : QStringLiteral("0.5");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[1]), lstExpected);
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
 }
@@ -265,7 +267,7 @@ void TestConsumerRedactor::editStoresAllFourteenCells()
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
     TypeIntoCell(e.pTable, 0, 13, QStringLiteral("12,5"));
     QStringList lstExpected = Numbered(QStringLiteral("т"));
-    lstExpected[13] = QStringLiteral("12,5");
+    lstExpected[13] = QStringLiteral("12.5");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), lstExpected);
 }
 
@@ -276,7 +278,12 @@ void TestConsumerRedactor::deletingLastSubcategoryEmptiesTable()
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Yes);
     e.Button(QStringLiteral("m_pDel2"))->click();
-    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление подкатегории?"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление подкатегории «%1»?")
+                                           .arg(Sample()[2].GetSubCategories().at(0).GetName()));
+    // Nothing is left to delete or rename on the second level.
+    QVERIFY(!e.Button(QStringLiteral("m_pDel2"))->isEnabled());
+    QVERIFY(!e.Button(QStringLiteral("m_pMod2"))->isEnabled());
+    QVERIFY(e.Button(QStringLiteral("m_pAdd2"))->isEnabled());
     QCOMPARE(e.pCombo2->count(), 0);
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(e.dialog.GetData()[2].GetSubCategories().empty());
