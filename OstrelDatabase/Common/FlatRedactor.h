@@ -68,15 +68,21 @@ protected:
         AppendRow(m_columns.Texts(*pRecord));
     }
 
-    // A number column takes only a number or an empty text; other text is
+    // A number column takes only a number or an empty text, and shows and
+    // keeps it as the suite writes numbers; other text is
     // refused and the cell shows the record's value again.
     bool TakesCell(const QStringList& lstPath, int nRow, int nCol) override
     {
         const TRecord* pRecord = FindPointerByName(m_vRecords, lstPath.last());
         const QTableWidgetItem* pCell = Table()->item(nRow, nCol);
         const EColumnKind kind = m_columns.Kind(nCol);
-        if (!pRecord || !pCell || ColumnTakes(kind, pCell->data(Qt::DisplayRole).toString()))
+        if (!pRecord || !pCell)
             return true;
+        const QString sTyped = pCell->data(Qt::DisplayRole).toString();
+        if (ColumnTakes(kind, sTyped)) {
+            ShowTaken(nRow, nCol, ColumnText(kind, sTyped));
+            return true;
+        }
         RefuseCell(nRow, nCol, m_columns.Text(*pRecord, nCol), kind == EColumnKind::WholeNumber);
         return false;
     }

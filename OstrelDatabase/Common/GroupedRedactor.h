@@ -102,7 +102,8 @@ protected:
             AppendRow(m_columns.Texts(*it));
     }
 
-    // A number column takes only a number or an empty text; other text is
+    // A number column takes only a number or an empty text, and shows and
+    // keeps it as the suite writes numbers; other text is
     // refused and the cell shows the item's value again.
     bool TakesCell(const QStringList& lstPath, int nRow, int nCol) override
     {
@@ -113,8 +114,13 @@ protected:
         auto it = FindByName(vItems, lstPath.last());
         const QTableWidgetItem* pCell = Table()->item(nRow, nCol);
         const EColumnKind kind = m_columns.Kind(nCol);
-        if (it == vItems.end() || !pCell || ColumnTakes(kind, pCell->data(Qt::DisplayRole).toString()))
+        if (it == vItems.end() || !pCell)
             return true;
+        const QString sTyped = pCell->data(Qt::DisplayRole).toString();
+        if (ColumnTakes(kind, sTyped)) {
+            ShowTaken(nRow, nCol, ColumnText(kind, sTyped));
+            return true;
+        }
         RefuseCell(nRow, nCol, m_columns.Text(*it, nCol), kind == EColumnKind::WholeNumber);
         return false;
     }

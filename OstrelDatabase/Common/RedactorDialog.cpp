@@ -168,6 +168,19 @@ void CRedactorDialog::Populate()
         m_vLevels[0].pComboBox->addItems(Names(QStringList()));
     }
     RefreshLevel(0);
+    UpdateButtons();
+}
+
+void CRedactorDialog::UpdateButtons()
+{
+    bool bAbovePicked = true;
+    for (const SLevel& level : m_vLevels) {
+        const bool bPicked = level.pComboBox->count() > 0 && level.pComboBox->currentIndex() >= 0;
+        level.pAdd->setEnabled(bAbovePicked);
+        level.pDel->setEnabled(bPicked);
+        level.pMod->setEnabled(bPicked);
+        bAbovePicked = bPicked;
+    }
 }
 
 bool CRedactorDialog::AskName(int nLevel, bool bRename, const QString& sOldName, QString* pName)
@@ -475,13 +488,18 @@ void CRedactorDialog::AddTo(int nLevel)
     MarkEdited();
     level.pComboBox->addItem(sName);
     level.pComboBox->setCurrentIndex(level.pComboBox->count() - 1);
+    UpdateButtons();
 }
 
 void CRedactorDialog::DeleteFrom(int nLevel)
 {
     const SLevel& level = m_vLevels[nLevel];
-    if (QMessageBox::question(this, m_sCaption, level.sDeleteQuestion,
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+    QMessageBox question(QMessageBox::Question, m_sCaption,
+                         level.sDeleteQuestion.arg(level.pComboBox->currentText()),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    // Enter keeps the record.
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
         return;
 
     QStringList lstPath;
@@ -490,6 +508,7 @@ void CRedactorDialog::DeleteFrom(int nLevel)
     RemoveRecord(lstPath);
     MarkEdited();
     level.pComboBox->removeItem(level.pComboBox->currentIndex());
+    UpdateButtons();
 }
 
 void CRedactorDialog::Rename(int nLevel)
@@ -538,9 +557,9 @@ void CRedactorDialog::slotDelToCombo3() { DeleteFrom(2); }
 void CRedactorDialog::slotModToCombo1() { Rename(0); }
 void CRedactorDialog::slotModToCombo2() { Rename(1); }
 void CRedactorDialog::slotModToCombo3() { Rename(2); }
-void CRedactorDialog::slotComboChanged1(int) { RefreshLevel(0); }
-void CRedactorDialog::slotComboChanged2(int) { RefreshLevel(1); }
-void CRedactorDialog::slotComboChanged3(int) { RefreshLevel(2); }
+void CRedactorDialog::slotComboChanged1(int) { RefreshLevel(0); UpdateButtons(); }
+void CRedactorDialog::slotComboChanged2(int) { RefreshLevel(1); UpdateButtons(); }
+void CRedactorDialog::slotComboChanged3(int) { RefreshLevel(2); UpdateButtons(); }
 
 void CRedactorDialog::slotTableCellChanged(int nRow, int nCol)
 {
@@ -561,6 +580,15 @@ void CRedactorDialog::StoreTableRow(const QStringList& lstPath, int)
 bool CRedactorDialog::TakesCell(const QStringList&, int, int)
 {
     return true;
+}
+
+void CRedactorDialog::ShowTaken(int nRow, int nCol, const QString& sKept)
+{
+    QTableWidgetItem* pItem = m_pTable->item(nRow, nCol);
+    if (!pItem || pItem->data(Qt::DisplayRole).toString() == sKept)
+        return;
+    const QSignalBlocker blocker(m_pTable);
+    pItem->setData(Qt::DisplayRole, sKept);
 }
 
 void CRedactorDialog::RefuseCell(int nRow, int nCol, const QString& sPrevious, bool bWhole)

@@ -64,7 +64,7 @@ protected:
         QString sRenameTitle;       // ... when renaming
         QString sNameTaken;         // "already exists" text
         QString sNotFound;          // "not found" text, %1 for the name
-        QString sDeleteQuestion;
+        QString sDeleteQuestion;    // %1 for the name
     };
 
     explicit CRedactorDialog(QWidget* pParent);
@@ -116,6 +116,11 @@ protected:
     // Called whenever the table is emptied, for editors that show more of
     // the picked record than the table.
     virtual void ClearShown();
+    // Enables the buttons that act on a picked item only while there is
+    // one: a level's delete and rename buttons while it shows a record, its
+    // add button while the level above shows one. Editors with buttons of
+    // their own extend it; it runs after every change of what is shown.
+    virtual void UpdateButtons();
 
     // --- helpers for the editors ---
     int LevelCount() const { return m_vLevels.size(); }
@@ -142,6 +147,9 @@ protected:
     // (the table's signals blocked) and tells the user that its column
     // wants a (whole) number, naming the column by its header.
     void RefuseCell(int nRow, int nCol, const QString& sPrevious, bool bWhole);
+    // Shows the cell's taken text as it is kept (the table's signals
+    // blocked), when it differs from what was typed.
+    void ShowTaken(int nRow, int nCol, const QString& sKept);
 
 private:
     void RefreshLevel(int nLevel);

@@ -31,6 +31,23 @@ inline bool ColumnTakes(EColumnKind kind, const QString& sText)
     return ParseTypedNumber(sText).has_value();
 }
 
+// The text a number column keeps of a typed number it takes: as the suite
+// writes numbers, with a point for the decimal separator and no blanks
+// («6,5» → «6.5», «1 800» → «1800»); the digits stay as typed. Other
+// text, and the text of a text column, is kept as it is.
+inline QString ColumnText(EColumnKind kind, const QString& sText)
+{
+    if (kind == EColumnKind::Text || sText.trimmed().isEmpty() || !ColumnTakes(kind, sText))
+        return sText;
+    QString sNumber;
+    for (const QChar ch : sText) {
+        if (ch.isSpace())
+            continue;
+        sNumber += ch == QLatin1Char(',') ? QLatin1Char('.') : ch;
+    }
+    return sNumber;
+}
+
 // The table columns of an editor whose record values are texts: per column,
 // the getter and the setter of the record's field behind it, and what the
 // column holds.

@@ -34,13 +34,13 @@ CConsumerRedactorDialog::CConsumerRedactorDialog(QWidget* pParent)
         tr("Добавление нового потребителя"), tr("Изменение потребителя"),
         tr("Категория с таким именем уже существует!"),
         tr("Не удалось найти категорию %1!"),
-        tr("Подтверждаете удаление категории?") };
+        tr("Подтверждаете удаление категории «%1» вместе с её подкатегориями?") };
     const OstrelCommonDatabase::SLevelTexts subCategories = {
         tr("Добавление новой подкатегории"),
         tr("Изменение подкатегории потребителя"),
         tr("Подкатегория с таким именем уже существует!"),
         tr("Не удалось найти подкатегорию %1!"),
-        tr("Подтверждаете удаление подкатегории?") };
+        tr("Подтверждаете удаление подкатегории «%1»?") };
     const Ui_CConsumerRedactorDialog& form = *this;
     SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, categories, subCategories),
                   m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);

@@ -74,13 +74,22 @@ CCoolantRedactorDialog::CCoolantRedactorDialog(QWidget* pParent)
     setupUi(this);
     m_sTemperatureTaken = tr("Параметр с температурой %1 уже существует!");
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
-                     tr("Добавление нового теплоносителя"), tr("Изменение телоносителя"),
+                     tr("Добавление нового теплоносителя"), tr("Изменение теплоносителя"),
                      tr("Категория с таким именем уже существует!"),
                      tr("Не удалось найти категорию %1!"),
-                     tr("Подтверждаете удаление категории?") };
+                     tr("Подтверждаете удаление теплоносителя «%1»?") };
     SetupRedactor({ level }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, false);
     connect(m_pAddToTable, &QPushButton::clicked, this, &CCoolantRedactorDialog::slotAddToTable);
     connect(m_pDelToTable, &QPushButton::clicked, this, &CCoolantRedactorDialog::slotDelToTable);
+    connect(m_pDataTableWidget, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+}
+
+void CCoolantRedactorDialog::UpdateButtons()
+{
+    CRedactorDialog::UpdateButtons();
+    const bool bPicked = m_pComboBox1->count() > 0 && m_pComboBox1->currentIndex() >= 0;
+    m_pAddToTable->setEnabled(bPicked);
+    m_pDelToTable->setEnabled(bPicked && m_pDataTableWidget->currentRow() >= 0);
 }
 
 void CCoolantRedactorDialog::SetData(const TCoolants& setCoolants)
@@ -205,6 +214,9 @@ void CCoolantRedactorDialog::StoreTableRow(const QStringList& lstPath, int nRow)
     const CCoolantParams entry = RowEntry(nRow);
     const int nOldTemp = m_vShownRows[size_t(nRow)].GetTemp();
     m_vShownRows[size_t(nRow)] = entry;
+    // The row shows its numbers as stored numbers are shown («6,5» as 6.50).
+    for (int nCol = 0; nCol < m_pDataTableWidget->columnCount(); ++nCol)
+        ShowTaken(nRow, nCol, ShownCell(entry, nCol));
     const auto firstRow = [this](int nTemp, int nFrom, int nTo) {
         for (int i = nFrom; i < nTo; ++i)
             if (m_vShownRows[size_t(i)].GetTemp() == nTemp)
@@ -261,6 +273,7 @@ void CCoolantRedactorDialog::slotAddToTable()
             break;
         }
     }
+    UpdateButtons();
 }
 
 void CCoolantRedactorDialog::slotDelToTable()
@@ -279,6 +292,7 @@ void CCoolantRedactorDialog::slotDelToTable()
     Replace(lstPath.last(), coolant);
     MarkEdited();
     RefreshLast();
+    UpdateButtons();
 }
 
 } // namespace OstrelCoolantDatabase

@@ -36,6 +36,7 @@ protected:
     void StoreTable(const QStringList& lstPath) override;
     void StoreTableRow(const QStringList& lstPath, int nRow) override;
     bool HasChanges() const override;
+    void UpdateButtons() override;
 
 private:
     // Replaces the coolant of that name by the changed copy.

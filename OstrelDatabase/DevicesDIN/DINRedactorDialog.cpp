@@ -13,9 +13,9 @@ CDINRedactorDialog::CDINRedactorDialog(QWidget* pParent)
     setupUi(this);
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
                      tr("Добавление нового прибора"), tr("Изменение типа прибора"),
-                     tr("Категория с таким именем уже существует!"),
-                     tr("Не удалось найти категорию %1!"),
-                     tr("Подтверждаете удаление категории?") };
+                     tr("Прибор с таким именем уже существует!"),
+                     tr("Не удалось найти прибор %1!"),
+                     tr("Подтверждаете удаление прибора «%1»?") };
     SetupRedactor({ level }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, false);
 }
 

@@ -24,12 +24,12 @@ CEmbrasureRedactorDialog::CEmbrasureRedactorDialog(QWidget* pParent)
         tr("Добавление нового типа проемов"), tr("Изменение типа группы проемов"),
         tr("Группа проемов с таким названием уже существует!"),
         tr("Не удалось найти группу проемов %1!"),
-        tr("Подтверждаете удаление группы проемов?") };
+        tr("Подтверждаете удаление группы проемов «%1» вместе с её проемами?") };
     const OstrelCommonDatabase::SLevelTexts embrasures = {
         tr("Добавление нового типа проема"), tr("Изменение проема"),
         tr("Проем с таким названием уже существует!"),
         tr("Не удалось найти проем %1!"),
-        tr("Подтверждаете удаление проема?") };
+        tr("Подтверждаете удаление проема «%1»?") };
     const Ui_CEmbrasureRedactorDialog& form = *this;
     SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, groups, embrasures),
                   m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);

@@ -52,19 +52,19 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* pParent)
     , m_pDelImageAction(nullptr)
 {
     setupUi(this);
-    // One set of texts serves all three levels.
-    const QString sNameTaken = tr("Категория с таким именем уже существует!");
-    const QString sNotFound = tr("Не удалось найти категорию %1!");
-    const QString sDeleteQuestion = tr("Подтверждаете удаление категории?");
+    // Each level names what it holds.
     m_sUnreadablePicture = tr("Не удалось прочитать эскиз из файла %1!");
-
-    const QString sAddSub = tr("Добавление новой подкатегории");
-    const QString sRenameSub = tr("Изменение подкатегории");
     const QVector<SLevel> vLevels = {
         { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1, tr("Добавление новой категории"), tr("Изменение категории"),
-          sNameTaken, sNotFound, sDeleteQuestion },
-        { m_pComboBox2, m_pAdd2, m_pDel2, m_pMod2, sAddSub, sRenameSub, sNameTaken, sNotFound, sDeleteQuestion },
-        { m_pComboBox3, m_pAdd3, m_pDel3, m_pMod3, sAddSub, sRenameSub, sNameTaken, sNotFound, sDeleteQuestion },
+          tr("Категория с таким именем уже существует!"), tr("Не удалось найти категорию %1!"),
+          tr("Подтверждаете удаление категории «%1» вместе с её отопительными приборами?") },
+        { m_pComboBox2, m_pAdd2, m_pDel2, m_pMod2, tr("Добавление нового отопительного прибора"),
+          tr("Изменение отопительного прибора"), tr("Отопительный прибор с таким именем уже существует!"),
+          tr("Не удалось найти отопительный прибор %1!"),
+          tr("Подтверждаете удаление отопительного прибора «%1» вместе с его номерами и марками?") },
+        { m_pComboBox3, m_pAdd3, m_pDel3, m_pMod3, tr("Добавление нового номера или марки"),
+          tr("Изменение номера или марки"), tr("Номер или марка с таким именем уже существуют!"),
+          tr("Не удалось найти номер или марку %1!"), tr("Подтверждаете удаление номера или марки «%1»?") },
     };
     SetupRedactor(vLevels, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);
 
@@ -80,6 +80,21 @@ CKMSRedactorDialog::CKMSRedactorDialog(QWidget* pParent)
     m_pDataTableWidget->addAction(m_pDelImageAction);
     connect(m_pAddImageAction, &QAction::triggered, this, &CKMSRedactorDialog::slotAddImage);
     connect(m_pDelImageAction, &QAction::triggered, this, &CKMSRedactorDialog::slotDelImage);
+    connect(m_pDataTableWidget, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+}
+
+void CKMSRedactorDialog::UpdateButtons()
+{
+    CRedactorDialog::UpdateButtons();
+    const bool bMark = m_pComboBox3->count() > 0 && m_pComboBox3->currentIndex() >= 0;
+    m_pAddToTable->setEnabled(bMark);
+    m_pAddPicture->setEnabled(bMark);
+    m_pDelPicture->setEnabled(bMark);
+    m_pDelToTable->setEnabled(bMark && m_pDataTableWidget->currentRow() >= 0);
+    const bool bComment = bMark && m_pDataTableWidget->currentColumn() == eCommentColumn
+        && m_pDataTableWidget->currentRow() >= 0;
+    m_pAddImageAction->setEnabled(bComment);
+    m_pDelImageAction->setEnabled(bComment);
 }
 
 void CKMSRedactorDialog::SetData(const TDevices& vDevices)
@@ -275,9 +290,12 @@ bool CKMSRedactorDialog::TakesCell(const QStringList&, int nRow, int nCol)
     QTableWidgetItem* pKms = m_pDataTableWidget->item(nRow, nCol);
     if (nCol != eKmsColumn || !pKms)
         return true;
-    // The coefficient is a number: an empty text is none either.
-    if (OstrelCommonDatabase::ParseTypedNumber(pKms->text())) {
+    // The coefficient is a number: an empty text is none either. A typed
+    // one is shown as stored coefficients are («0,5» as 0.5).
+    if (const std::optional<double> dKms = OstrelCommonDatabase::ParseTypedNumber(pKms->text())) {
         const QSignalBlocker blocker(m_pDataTableWidget);
+        pKms->setData(kStoredRole, *dKms);
+        pKms->setText(KmsText(*dKms));
         pKms->setData(kTakenRole, pKms->text());
         return true;
     }
@@ -331,6 +349,7 @@ void CKMSRedactorDialog::slotAddToTable()
     pMark->InsertDup(CDup());
     MarkEdited();
     RefreshLast();
+    UpdateButtons();
 }
 
 void CKMSRedactorDialog::slotDelToTable()
@@ -350,6 +369,7 @@ void CKMSRedactorDialog::slotDelToTable()
     pMark->DeleteDup(DupNamed(sName));
     MarkEdited();
     RefreshLast();
+    UpdateButtons();
 }
 
 void CKMSRedactorDialog::slotAddPicture()

@@ -54,6 +54,7 @@ protected:
     void StoreTable(const QStringList& lstPath) override;
     bool TakesCell(const QStringList& lstPath, int nRow, int nCol) override;
     void ClearShown() override;
+    void UpdateButtons() override;
 
 private:
     enum EColumn { eDupColumn, eKmsColumn, eCommentColumn };

@@ -20,14 +20,14 @@ CMaterialRedactorDialog::CMaterialRedactorDialog(QWidget* pParent)
     m_pDataTableWidget->resizeColumnsToContents();
     const OstrelCommonDatabase::SLevelTexts groups = {
         tr("Добавление новой группы материалов"), tr("Изменение группы материалов"),
-        tr("Группа материалов с таким названием с таким именем уже существует!"),
+        tr("Группа материалов с таким названием уже существует!"),
         tr("Не удалось найти группу материалов %1!"),
-        tr("Подтверждаете удаление группы материалов?") };
+        tr("Подтверждаете удаление группы материалов «%1» вместе с её материалами?") };
     const OstrelCommonDatabase::SLevelTexts materials = {
         tr("Добавление нового материала"), tr("Изменение материала"),
-        tr("Материал с таким названием с таким именем уже существует!"),
+        tr("Материал с таким названием уже существует!"),
         tr("Не удалось найти материал %1!"),
-        tr("Подтверждаете удаление материала?") };
+        tr("Подтверждаете удаление материала «%1»?") };
     const Ui_CMaterialRedactorDialog& form = *this;
     SetupRedactor(OstrelCommonDatabase::TwoFormLevels<SLevel>(form, groups, materials),
                   m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, true);

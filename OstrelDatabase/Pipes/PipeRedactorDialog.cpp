@@ -14,9 +14,9 @@ CPipeRedactorDialog::CPipeRedactorDialog(QWidget* pParent)
     setupUi(this);
     SLevel level = { m_pComboBox1, m_pAdd1, m_pDel1, m_pMod1,
                      tr("Добавление нового типа трубы"), tr("Изменение типа трубы"),
-                     tr("Категория с таким именем уже существует!"),
-                     tr("Не удалось найти категорию %1!"),
-                     tr("Подтверждаете удаление категории?") };
+                     tr("Тип трубы с таким именем уже существует!"),
+                     tr("Не удалось найти тип трубы %1!"),
+                     tr("Подтверждаете удаление типа трубы «%1»?") };
     SetupRedactor({ level }, m_pDataTableWidget, m_pOKBtn, m_pCancelBtn, false);
 }
 

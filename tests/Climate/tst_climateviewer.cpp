@@ -391,7 +391,7 @@ void TestClimateViewer::pageForms_data()
     QTest::newRow("temperature") << 2 << "CTemperatureDialog" << QSize(454, 291)
         << QStringList{ "groupBox", "Средняя месячная и годовая температура воздуха, °С" } << months;
     QTest::newRow("partial pressure") << 3 << "CPressureDialog" << QSize(587, 291)
-        << QStringList{ "groupBox", "Среднее месячное и годовое парциальное давление вояного. пара, гПа" } << months;
+        << QStringList{ "groupBox", "Среднее месячное и годовое парциальное давление водяного пара, гПа" } << months;
 }
 
 void TestClimateViewer::pageForms()

@@ -134,6 +134,10 @@ private Q_SLOTS:
     void discardQuestion();
     void inputDialogShowsItsTexts_data();
     void inputDialogShowsItsTexts();
+    void typedNumberShownAsStored_data();
+    void typedNumberShownAsStored();
+    void pickButtonsFollowThePick_data() { AddKinds(); }
+    void pickButtonsFollowThePick();
     void headersReadable_data();
     void headersReadable();
 };
@@ -171,7 +175,88 @@ void TestRedactorUsability::enterStaysInTable()
     QVERIFY(answerer.Seen().isEmpty());
     QVERIFY(editor.pDialog->isVisible());
     QCOMPARE(editor.dump(), sAfterEdit);
-    QCOMPARE(pTable->item(0, 1)->text(), QStringLiteral("7"));
+    // Shown as the editor shows stored numbers.
+    QCOMPARE(pTable->item(0, 1)->text(), kind == QLatin1String("coolants") ? QStringLiteral("7.00") : QStringLiteral("7"));
+}
+
+void TestRedactorUsability::typedNumberShownAsStored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");    // in the dump's text of the edited record
+    QTest::newRow("pipes, comma") << "pipes" << "6,5" << "6.5" << "Сталь 15|21.3|6.5|0.2|58";
+    QTest::newRow("pipes, blanks") << "pipes" << " 1 800 " << "1800" << "Сталь 15|21.3|1800|0.2|58";
+    QTest::newRow("DIN, comma") << "DIN devices" << "6,5" << "6.5" << "Умывальник|1|6.5|0.07";
+    QTest::newRow("coolants, comma") << "coolants" << "6,5" << "6.50" << "20|6.5|998.20000000000005|1.004";
+}
+
+// A typed number is shown back, and kept, as the editor shows stored
+// numbers, so that a column never mixes two notations.
+void TestRedactorUsability::typedNumberShownAsStored()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    const SEditor editor = Open(kind, false);
+    QTableWidget* pTable = Table(editor);
+    CDialogAnswerer answerer;
+    TypeIntoCell(pTable, 0, 1, typed);
+    QCOMPARE(answerer.Seen().size(), 0);
+    QCOMPARE(pTable->item(0, 1)->text(), shown);
+    QVERIFY2(editor.dump().contains(stored), qPrintable(editor.dump()));
+}
+
+void TestRedactorUsability::pickButtonsFollowThePick()
+{
+    QFETCH(QString, kind);
+    const SEditor editor = Open(kind, true);
+    const auto button = [&editor](const char* pszName) {
+        return editor.pDialog->findChild<QPushButton*>(QString::fromLatin1(pszName));
+    };
+    const bool bCoolants = kind == QLatin1String("coolants");
+    QVERIFY(button("m_pAdd1")->isEnabled());
+    QVERIFY(!button("m_pDel1")->isEnabled());
+    QVERIFY(!button("m_pMod1")->isEnabled());
+    if (bCoolants) {
+        QVERIFY(!button("m_pAddToTable")->isEnabled());
+        QVERIFY(!button("m_pDelToTable")->isEnabled());
+    }
+    // A click on a disabled button asks nothing.
+    CDialogAnswerer answerer;
+    button("m_pDel1")->click();
+    button("m_pMod1")->click();
+    QCOMPARE(answerer.Seen().size(), 0);
+
+    answerer.Input(QStringLiteral("Новый"));
+    button("m_pAdd1")->click();
+    QVERIFY(button("m_pDel1")->isEnabled());
+    QVERIFY(button("m_pMod1")->isEnabled());
+    if (bCoolants) {
+        QVERIFY(button("m_pAddToTable")->isEnabled());
+        QVERIFY(!button("m_pDelToTable")->isEnabled());
+        button("m_pAddToTable")->click();     // picks the new row
+        QVERIFY(button("m_pDelToTable")->isEnabled());
+        button("m_pDelToTable")->click();
+        QCOMPARE(Table(editor)->rowCount(), 0);
+        QVERIFY(!button("m_pDelToTable")->isEnabled());
+    }
+
+    // Deleting the only record asks, naming it, with «Нет» for Enter.
+    answerer.Message(QMessageBox::Yes);
+    button("m_pDel1")->click();
+    QCOMPARE(answerer.Pending(), 0);
+    const SDialogSeen& question = answerer.Seen().last();
+    QCOMPARE(question.sText, QStringLiteral("Подтверждаете удаление %1 «Новый»?")
+                                 .arg(kind == QLatin1String("pipes") ? QStringLiteral("типа трубы")
+                                      : bCoolants                     ? QStringLiteral("теплоносителя")
+                                                                      : QStringLiteral("прибора")));
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QVERIFY(!button("m_pDel1")->isEnabled());
+    QVERIFY(!button("m_pMod1")->isEnabled());
+    if (bCoolants)
+        QVERIFY(!button("m_pAddToTable")->isEnabled());
 }
 
 void TestRedactorUsability::discardQuestion_data()
@@ -247,7 +332,7 @@ void TestRedactorUsability::inputDialogShowsItsTexts_data()
     QTest::newRow("DIN, add") << "DIN devices" << "m_pAdd1" << "Добавление нового прибора";
     QTest::newRow("DIN, rename") << "DIN devices" << "m_pMod1" << "Изменение типа прибора";
     QTest::newRow("coolants, add") << "coolants" << "m_pAdd1" << "Добавление нового теплоносителя";
-    QTest::newRow("coolants, rename") << "coolants" << "m_pMod1" << "Изменение телоносителя";
+    QTest::newRow("coolants, rename") << "coolants" << "m_pMod1" << "Изменение теплоносителя";
 }
 
 void TestRedactorUsability::inputDialogShowsItsTexts()

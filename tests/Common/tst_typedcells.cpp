@@ -131,13 +131,13 @@ void TestTypedCells::textInNumberColumnIsRefused_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("pipe λ, letters") << "pipes" << 3 << "λ стенок" << "abc";
-    QTest::newRow("pipe outer diameter, unit typed") << "pipes" << 0 << "Наружный Ø" << "21,3 мм";
-    QTest::newRow("DIN hot water, two commas") << "DIN devices" << 2 << "Расход ГВ" << "0,1,5";
-    QTest::newRow("material density, range") << "materials" << 0 << "Удельный вес, кг/м3" << "1600 - 1800";
-    QTest::newRow("material λ, word") << "materials" << 1 << "К теплопроводности, Вт/ м К" << "около 0.8";
-    QTest::newRow("consumer norm, letters") << "consumers" << 5 << "Макс. час общий" << "много";
-    QTest::newRow("opening heat transfer, infinity") << "openings" << 4 << "K теплопередачи, Вт/м2 К" << "inf";
+    QTest::newRow("pipe λ, letters") << "pipes" << 3 << "λ стенок, Вт/(м·K)" << "abc";
+    QTest::newRow("pipe outer diameter, unit typed") << "pipes" << 0 << "Наружный Ø, мм" << "21,3 мм";
+    QTest::newRow("DIN hot water, two commas") << "DIN devices" << 2 << "Расход ГВ, л/с" << "0,1,5";
+    QTest::newRow("material density, range") << "materials" << 0 << "Плотность, кг/м³" << "1600 - 1800";
+    QTest::newRow("material λ, word") << "materials" << 1 << "Теплопроводность λ, Вт/(м·K)" << "около 0.8";
+    QTest::newRow("consumer norm, letters") << "consumers" << 5 << "Макс. час общий, л" << "много";
+    QTest::newRow("opening heat transfer, infinity") << "openings" << 4 << "K теплопередачи, Вт/(м²·K)" << "inf";
 }
 
 void TestTypedCells::textInNumberColumnIsRefused()
@@ -166,10 +166,11 @@ void TestTypedCells::textInNumberColumnIsRefused()
     QCOMPARE(pTable->item(0, column)->text(), sShown);
     QCOMPARE(editor.values(), before);
 
-    // A number typed afterwards is taken.
+    // A number typed afterwards is taken, and kept as the suite writes
+    // numbers.
     TypeIntoCell(pTable, 0, column, QStringLiteral("7,5"));
     QStringList expected = before;
-    expected[column] = QStringLiteral("7,5");
+    expected[column] = QStringLiteral("7.5");
     QCOMPARE(editor.values(), expected);
     QCOMPARE(answerer.Seen().size(), 1);
 }
@@ -179,17 +180,19 @@ void TestTypedCells::numbersAndTextColumnsAreTaken_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("pipe λ, decimal comma") << "pipes" << 3 << "6,5";
-    QTest::newRow("pipe roughness, blanks around") << "pipes" << 2 << " 0.007 ";
-    QTest::newRow("pipe inner diameter, emptied") << "pipes" << 1 << "";
-    QTest::newRow("DIN pressure, exponent") << "DIN devices" << 0 << "1e5";
-    QTest::newRow("DIN pressure, thousands blank") << "DIN devices" << 0 << "50 000";
-    QTest::newRow("material density, thousands blank") << "materials" << 0 << "1 800";
-    QTest::newRow("material density, emptied") << "materials" << 0 << "";
-    QTest::newRow("material λ, negative") << "materials" << 1 << "-0,5";
-    QTest::newRow("consumer unit is text") << "consumers" << 0 << "1 место";
-    QTest::newRow("consumer norm, number") << "consumers" << 5 << "10,9";
-    QTest::newRow("opening K height") << "openings" << 3 << "0.85";
+    QTest::addColumn<QString>("kept");      // shown and stored
+    QTest::newRow("pipe λ, decimal comma") << "pipes" << 3 << "6,5" << "6.5";
+    QTest::newRow("pipe roughness, blanks around") << "pipes" << 2 << " 0.007 " << "0.007";
+    QTest::newRow("pipe inner diameter, emptied") << "pipes" << 1 << "" << "";
+    QTest::newRow("DIN pressure, exponent") << "DIN devices" << 0 << "1e5" << "1e5";
+    QTest::newRow("DIN pressure, thousands blank") << "DIN devices" << 0 << "50 000" << "50000";
+    QTest::newRow("material density, thousands blank") << "materials" << 0 << "1 800" << "1800";
+    QTest::newRow("material density, emptied") << "materials" << 0 << "" << "";
+    QTest::newRow("material λ, negative") << "materials" << 1 << "-0,5" << "-0.5";
+    QTest::newRow("consumer unit is text") << "consumers" << 0 << "1 место" << "1 место";
+    QTest::newRow("consumer norm, number") << "consumers" << 5 << "10,9" << "10.9";
+    QTest::newRow("opening K height") << "openings" << 3 << "0.85" << "0.85";
+    QTest::newRow("opening D1, comma and blanks") << "openings" << 0 << " 6,5 " << "6.5";
 }
 
 void TestTypedCells::numbersAndTextColumnsAreTaken()
@@ -197,16 +200,17 @@ void TestTypedCells::numbersAndTextColumnsAreTaken()
     QFETCH(QString, kind);
     QFETCH(int, column);
     QFETCH(QString, typed);
+    QFETCH(QString, kept);
     const SEditor editor = Open(kind);
     QTableWidget* pTable = editor.pDialog->findChild<QTableWidget*>(QStringLiteral("m_pDataTableWidget"));
     QStringList expected = editor.values();
-    expected[column] = typed;
+    expected[column] = kept;
 
     CDialogAnswerer answerer;
     TypeIntoCell(pTable, 0, column, typed);
     QTest::qWait(50);
     QVERIFY(answerer.Seen().isEmpty());
-    QCOMPARE(pTable->item(0, column)->text(), typed);
+    QCOMPARE(pTable->item(0, column)->text(), kept);
     QCOMPARE(editor.values(), expected);
 }
 

@@ -21,12 +21,12 @@ using namespace WidgetDriver;
 namespace
 {
 const QStringList kHeaders = {
-    QStringLiteral("Ед. измерения"), QStringLiteral("Сутки общий"), QStringLiteral("Сутки, ГВС"),
-    QStringLiteral("Макс. сутки общий"), QStringLiteral("Макс. сутки ГВ") + QLatin1Char('C'),
-    QStringLiteral("Макс. час общий"), QStringLiteral("Макс. час ГВ") + QLatin1Char('C'),
-    QStringLiteral("Сек. общий приб."), QStringLiteral("Час общий приб."), QStringLiteral("Сек. ХВ приб."),
-    QStringLiteral("Час. ХВ приб."), QStringLiteral("Сек. ГВ приб."), QStringLiteral("Час ГВ приб."),
-    QStringLiteral("Стоки") };
+    QStringLiteral("Ед. измерения"), QStringLiteral("Сутки общий, л"), QStringLiteral("Сутки, ГВС, л"),
+    QStringLiteral("Макс. сутки общий, л"), QStringLiteral("Макс. сутки ГВ") + QLatin1Char('C') + QStringLiteral(", л"),
+    QStringLiteral("Макс. час общий, л"), QStringLiteral("Макс. час ГВ") + QLatin1Char('C') + QStringLiteral(", л"),
+    QStringLiteral("Сек. общий приб., л/с"), QStringLiteral("Час общий приб., л/ч"), QStringLiteral("Сек. ХВ приб., л/с"),
+    QStringLiteral("Час. ХВ приб., л/ч"), QStringLiteral("Сек. ГВ приб., л/с"), QStringLiteral("Час ГВ приб., л/ч"),
+    QStringLiteral("Стоки, л/с") };
 
 TConsumers Sample()
 {
@@ -71,8 +71,19 @@ void TestConsumerRedactor::form()
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Категория"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Подкатегория"));
     QCOMPARE(HeaderTexts(e.pTable), kHeaders);
-    QCOMPARE(kHeaders[4].back(), QChar(0x43));   // the Latin C
-    QCOMPARE(kHeaders[2].back(), QChar(0x421));  // the Cyrillic С
+    QCOMPARE(kHeaders[4].at(14), QChar(0x43));   // the Latin C
+    QCOMPARE(kHeaders[2].at(9), QChar(0x421));   // the Cyrillic С
+    // Each abbreviated header has its full name, with the same unit, as
+    // its tooltip.
+    QCOMPARE(e.pTable->horizontalHeaderItem(7)->toolTip(),
+             QStringLiteral("Секундный расход воды прибором, общий (холодной и горячей), л/с"));
+    for (int i = 0; i < e.pTable->columnCount(); ++i) {
+        const QString sHeader = e.pTable->horizontalHeaderItem(i)->text();
+        const QString sTip = e.pTable->horizontalHeaderItem(i)->toolTip();
+        QVERIFY2(sTip.size() > sHeader.size(), qPrintable(sHeader));
+        if (i > 0)
+            QVERIFY2(sTip.endsWith(sHeader.mid(sHeader.lastIndexOf(QLatin1Char(',')))), qPrintable(sHeader));
+    }
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(e.dialog.findChild<QLayout*>(QStringLiteral("horizontalLayout_2")));
@@ -163,10 +174,10 @@ void TestConsumerRedactor::refusals_data()
     QTest::newRow("subcategory renamed to another's") << QStringLiteral("m_pMod2") << QStringLiteral("С душами")
                                                       << QString() << QStringLiteral("Подкатегория с таким именем уже существует!");
     QTest::newRow("category not found") << QStringLiteral("m_pDel1") << QString()
-                                        << QStringLiteral("Подтверждаете удаление категории?")
+                                        << QStringLiteral("Подтверждаете удаление категории «Пропавшая» вместе с её подкатегориями?")
                                         << QStringLiteral("Не удалось найти категорию Пропавшая!");
     QTest::newRow("subcategory not found") << QStringLiteral("m_pDel2") << QString()
-                                           << QStringLiteral("Подтверждаете удаление подкатегории?")
+                                           << QStringLiteral("Подтверждаете удаление подкатегории «Пропавшая»?")
                                            << QStringLiteral("Не удалось найти подкатегорию Пропавшая!");
 }
 
@@ -193,6 +204,7 @@ void TestConsumerRedactor::refusals()
     if (!question.isEmpty()) {
         QCOMPARE(answerer.Seen()[0].sText, question);
         QCOMPARE(answerer.Seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answerer.Seen()[0].defaultButton, QMessageBox::No);
     }
     CheckEditorInfo(answerer.Seen()[1], message);
     QCOMPARE(RecordNames(e.dialog.GetData()), RecordNames(Sample()));
@@ -237,7 +249,8 @@ void TestConsumerRedactor::eachColumnStoresItsField()
     e.pCombo2->setCurrentIndex(1);
     TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 "));
     QStringList lstExpected = Numbered(QStringLiteral("д"));
-    lstExpected[column] = QStringLiteral(" 0,5 ");
+    // A number is kept as the suite writes numbers; the unit is text.
+    lstExpected[column] = column == 0 ? QStringLiteral(" 0,5 ") : QStringLiteral("0.5");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[1]), lstExpected);
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
 }
@@ -254,7 +267,7 @@ void TestConsumerRedactor::editStoresAllFourteenCells()
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), Numbered(QStringLiteral("в")));
     TypeIntoCell(e.pTable, 0, 13, QStringLiteral("12,5"));
     QStringList lstExpected = Numbered(QStringLiteral("т"));
-    lstExpected[13] = QStringLiteral("12,5");
+    lstExpected[13] = QStringLiteral("12.5");
     QCOMPARE(Values(e.dialog.GetData()[0].GetSubCategories()[0]), lstExpected);
 }
 
@@ -265,7 +278,12 @@ void TestConsumerRedactor::deletingLastSubcategoryEmptiesTable()
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Yes);
     e.Button(QStringLiteral("m_pDel2"))->click();
-    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление подкатегории?"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление подкатегории «%1»?")
+                                           .arg(Sample()[2].GetSubCategories().at(0).GetName()));
+    // Nothing is left to delete or rename on the second level.
+    QVERIFY(!e.Button(QStringLiteral("m_pDel2"))->isEnabled());
+    QVERIFY(!e.Button(QStringLiteral("m_pMod2"))->isEnabled());
+    QVERIFY(e.Button(QStringLiteral("m_pAdd2"))->isEnabled());
     QCOMPARE(e.pCombo2->count(), 0);
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(e.dialog.GetData()[2].GetSubCategories().empty());

@@ -91,8 +91,8 @@ void TestCoolantRedactor::form()
     QCOMPARE(e.dialog.size(), QSize(816, 407));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Тип теплоносителя"));
     QCOMPARE(HeaderTexts(e.pTable),
-             QStringList({ QStringLiteral("Температура, \u00BA\u0421"), QStringLiteral("Теплоёмкость, Дж/кг  К"),
-                           QStringLiteral("Плотность, кг/м3"), QStringLiteral("Вязкость, м2/с  * 10^6 (кинематическая)") }));
+             QStringList({ QStringLiteral("Температура, °C"), QStringLiteral("Теплоёмкость, Дж/(кг·K)"),
+                           QStringLiteral("Плотность, кг/м³"), QStringLiteral("Вязкость кинематическая, мм²/с") }));
     QCOMPARE(e.pAddRow->text(), QStringLiteral("Добавить"));
     QCOMPARE(e.pDelRow->text(), QStringLiteral("Удалить"));
     QVERIFY(!e.pAddRow->icon().pixmap(16, 16).isNull());
@@ -230,15 +230,15 @@ void TestCoolantRedactor::typedTextRefused_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<bool>("whole");
     QTest::addColumn<QString>("shownAgain");
-    const QString sTemperature = QStringLiteral("Температура, \u00BA\u0421");
+    const QString sTemperature = QStringLiteral("Температура, °C");
     QTest::newRow("temperature with a decimal comma") << 0 << "60,5" << sTemperature << true << "20";
     QTest::newRow("temperature with a decimal point") << 0 << "60.5" << sTemperature << true << "20";
     QTest::newRow("temperature as words") << 0 << "шестьдесят" << sTemperature << true << "20";
     QTest::newRow("temperature of blanks only") << 0 << "  " << sTemperature << true << "20";
-    QTest::newRow("heat capacity as words") << 1 << "много" << "Теплоёмкость, Дж/кг  К" << false << "4182.00";
-    QTest::newRow("density with two commas") << 2 << "998,2,1" << "Плотность, кг/м3" << false << "998.20";
+    QTest::newRow("heat capacity as words") << 1 << "много" << "Теплоёмкость, Дж/(кг·K)" << false << "4182.00";
+    QTest::newRow("density with two commas") << 2 << "998,2,1" << "Плотность, кг/м³" << false << "998.20";
     QTest::newRow("viscosity beyond doubles") << 3 << "1e999"
-        << "Вязкость, м2/с  * 10^6 (кинематическая)" << false << "1.004";
+        << "Вязкость кинематическая, мм²/с" << false << "1.004";
 }
 
 // A cell that holds no number after an edit (the temperature no whole
@@ -276,10 +276,11 @@ void TestCoolantRedactor::typedTextRefused()
                 && pEntry->GetViscosity() == entry.GetViscosity());
     }
 
-    // The cell takes a number afterwards as before.
+    // The cell takes a number afterwards as before, shown as stored
+    // numbers are.
     TypeIntoCell(e.pTable, 1, column, QStringLiteral("25"));
     QCOMPARE(answerer.Seen().size(), 1);
-    QCOMPARE(e.Table()[1][column], QStringLiteral("25"));
+    QCOMPARE(e.Table()[1][column], column == 0 ? QStringLiteral("25") : QStringLiteral("25.00"));
 }
 
 void TestCoolantRedactor::manyRowsLookAsMeasuredByTheView_data()
@@ -425,7 +426,7 @@ void TestCoolantRedactor::renameKeepsEntries()
     CDialogAnswerer answerer;
     answerer.Input(QStringLiteral("Вода питьевая"));
     e.dialog.findChild<QPushButton*>(QStringLiteral("m_pMod1"))->click();
-    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Изменение телоносителя"));
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Изменение теплоносителя"));
     QCOMPARE(answerer.Seen()[0].sValue, QStringLiteral("Вода"));
     QCOMPARE(e.pCombo->itemText(0), QStringLiteral("Вода питьевая"));
     QVERIFY(e.dialog.GetData().find(CCoolant(QStringLiteral("Вода"))) == e.dialog.GetData().end());

@@ -118,8 +118,8 @@ void TestDeviceDIN::form()
     QCOMPARE(dialog.size(), QSize(816, 407));
     QCOMPARE(Child<QLabel>(&dialog, "m_pLabelCombo1")->text(), QStringLiteral("Тип прибора"));
     QTableWidget* pTable = Child<QTableWidget>(&dialog, "m_pDataTableWidget");
-    QCOMPARE(HeaderTexts(pTable), QStringList({ QStringLiteral("Давление"), QStringLiteral("Расход ХВ"),
-                                                QStringLiteral("Расход ГВ") }));
+    QCOMPARE(HeaderTexts(pTable), QStringList({ QStringLiteral("Давление, Па"), QStringLiteral("Расход ХВ, л/с"),
+                                                QStringLiteral("Расход ГВ, л/с") }));
     QCOMPARE(RowTexts(pTable, 0), QStringList({ QStringLiteral("1.0"), QStringLiteral("0.07"), QStringLiteral("0.07") }));
 
     CDialogAnswerer answerer;
@@ -144,13 +144,15 @@ void TestDeviceDIN::typedValuesLandInTheirColumns()
         TypeIntoCell(pTable, 0, 0, QStringLiteral("0.5"));   // Давление
         TypeIntoCell(pTable, 0, 1, QStringLiteral("0.1"));   // Расход ХВ
         TypeIntoCell(pTable, 0, 2, QStringLiteral("0,07"));   // Расход ГВ
+        // Shown and kept as the suite writes numbers.
+        QCOMPARE(pTable->item(0, 2)->text(), QStringLiteral("0.07"));
         Child<QPushButton>(pEditor, "m_pOKBtn")->click();
     });
     QCOMPARE(file.TextRows(QStringLiteral("DEVICES_DIN"), kColumns),
              QList<QStringList>({ { QStringLiteral("Биде"), QStringLiteral("0.5"), QStringLiteral("0.1"),
-                                    QStringLiteral("0,07") } }));
+                                    QStringLiteral("0.07") } }));
     QCOMPARE(Fields(db.GetDeviceDINs()[0]), QStringList({ QStringLiteral("Биде"), QStringLiteral("0.1"),
-                                                          QStringLiteral("0,07"), QStringLiteral("0.5") }));
+                                                          QStringLiteral("0.07"), QStringLiteral("0.5") }));
 }
 
 void TestDeviceDIN::renameKeepsValuesAndTakenNameRefused()
@@ -164,7 +166,7 @@ void TestDeviceDIN::renameKeepsValuesAndTakenNameRefused()
     Child<QPushButton>(&dialog, "m_pMod1")->click();
     Child<QPushButton>(&dialog, "m_pAdd1")->click();
     QCOMPARE(answerer.Pending(), 0);
-    QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Категория с таким именем уже существует!"));
+    QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Прибор с таким именем уже существует!"));
     QCOMPARE(Fields(dialog.GetData()[0]), QStringList({ QStringLiteral("Ванна мойка"), QStringLiteral("0.2"),
                                                          QStringLiteral("0.2"), QStringLiteral("1") }));
     QCOMPARE(dialog.GetData().size(), size_t(2));

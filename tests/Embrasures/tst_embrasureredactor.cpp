@@ -126,12 +126,12 @@ void TestEmbrasureRedactor::form()
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Тип проема"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Подтип"));
     const QStringList lstHeaders = HeaderTexts(e.pTable);
-    QCOMPARE(lstHeaders, QStringList({ QStringLiteral("D1, кг/м2 ч"), QStringLiteral("D2, кг/м2 ч"),
-                                       QStringLiteral("D3, кг/м2 ч"), QStringLiteral("K высоты"),
-                                       QStringLiteral("K теплопередачи, Вт/м2 К") }));
+    QCOMPARE(lstHeaders, QStringList({ QStringLiteral("D1, кг/(м²·ч)"), QStringLiteral("D2, кг/(м²·ч)"),
+                                       QStringLiteral("D3, кг/(м²·ч)"), QStringLiteral("K высоты"),
+                                       QStringLiteral("K теплопередачи, Вт/(м²·K)") }));
     QCOMPARE(lstHeaders[3].front(), QChar(0x4B));    // Latin K
     QCOMPARE(lstHeaders[4].front(), QChar(0x4B));
-    QCOMPARE(lstHeaders[4].back(), QChar(0x41A));    // Cyrillic К
+    QCOMPARE(lstHeaders[4].at(lstHeaders[4].size() - 2), QChar(0x4B));    // the kelvin, Latin K
     QVERIFY(e.dialog.findChild<QLayout*>(QStringLiteral("horizontalLayout_2")));
 
     const QStringList lstLabels = {
@@ -220,9 +220,9 @@ void TestEmbrasureRedactor::groupLevelTexts_data()
     QTest::newRow("rename unchanged") << QStringLiteral("m_pMod1") << QStringLiteral("Окна")
         << QStringLiteral("Изменение типа группы проемов") << QString();
     QTest::newRow("delete, not found") << QStringLiteral("m_pDel1") << QString()
-        << QStringLiteral("Подтверждаете удаление группы проемов?") << QStringLiteral("Не удалось найти группу проемов Пропавшая!");
+        << QStringLiteral("Подтверждаете удаление группы проемов «Пропавшая» вместе с её проемами?") << QStringLiteral("Не удалось найти группу проемов Пропавшая!");
     QTest::newRow("delete opening, not found") << QStringLiteral("m_pDel2") << QString()
-        << QStringLiteral("Подтверждаете удаление проема?") << QStringLiteral("Не удалось найти проем Пропавший!");
+        << QStringLiteral("Подтверждаете удаление проема «Пропавший»?") << QStringLiteral("Не удалось найти проем Пропавший!");
 }
 
 void TestEmbrasureRedactor::groupLevelTexts()
@@ -416,8 +416,10 @@ void TestEmbrasureRedactor::deleteOpening()
     SEditor e(Sample());
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Yes);
+    const QString sPicked = e.pCombo2->currentText();
     e.Click("m_pDel2");
-    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление проема?"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление проема «%1»?").arg(sPicked));
+    QCOMPARE(answerer.Seen()[0].defaultButton, QMessageBox::No);
     QCOMPARE(answerer.Seen()[0].sTitle, kCaption);
     QCOMPARE(e.Openings(), QStringList({ QStringLiteral("Окно: дерево: ") }));
     QCOMPARE(TableTexts(e.pTable), QList<QStringList>({ { QStringLiteral("5"), QString(), QString(), QString(), QString() } }));
@@ -440,7 +442,9 @@ void TestEmbrasureRedactor::eachColumnStoresItsField()
     SEditor e(Sample());
     TypeIntoCell(e.pTable, 0, column, QStringLiteral(" 0,5 "));
     QStringList lstExpected = Fields(Sample()[0].GetEmbrasures()[0]);
-    lstExpected[column + 1] = QStringLiteral(" 0,5 ");
+    // Kept as the suite writes numbers.
+    lstExpected[column + 1] = QStringLiteral("0.5");
+    QCOMPARE(e.pTable->item(0, column)->text(), QStringLiteral("0.5"));
     QCOMPARE(Fields(e.dialog.GetData()[0].GetEmbrasures()[0]), lstExpected);
 }
 
@@ -470,7 +474,7 @@ void TestEmbrasureRedactor::showContentSavesAddedOpening()
     loaded.LoadData();
     QCOMPARE(loaded.GetEmbrasuresGroups().size(), size_t(2));
     QCOMPARE(Fields(loaded.GetEmbrasuresGroups()[1].GetEmbrasures().at(0)),
-             QStringList({ QStringLiteral("Дверь: дуб: "), QString(), QString(), QString(), QString(), QStringLiteral("2,3") }));
+             QStringList({ QStringLiteral("Дверь: дуб: "), QString(), QString(), QString(), QString(), QStringLiteral("2.3") }));
     QCOMPARE(file.TextRows(QStringLiteral("EMBRASURES"), { QStringLiteral("Typ"), QStringLiteral("Material_perepleta"),
                                                           QStringLiteral("Steklo") }).last(),
              QStringList({ QStringLiteral("Дверь"), QStringLiteral(" дуб"), QStringLiteral(" ") }));

@@ -24,7 +24,6 @@ using namespace WidgetDriver;
 
 namespace
 {
-const QString kNotFoundEmpty = QStringLiteral("Не удалось найти категорию !");
 
 QImage Picture(int nWidth, int nHeight, QRgb colour)
 {
@@ -228,7 +227,7 @@ private Q_SLOTS:
     void emptyLevelBelowShowsNoMessage();
     void missingRecordIsStillReported_data();
     void missingRecordIsStillReported();
-    void rowActionsWithoutMarkAreRefused();
+    void rowActionsWithoutMarkAreDisabled();
     void addAndRenameOnEachLevel_data();
     void addAndRenameOnEachLevel();
     void deleteOnEachLevel();
@@ -264,8 +263,9 @@ void TestKmsRedactor::form()
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QVERIFY(e.dialog.findChild<QVBoxLayout*>(QStringLiteral("verticalLayout_3")));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Категория"));
-    QVERIFY(!e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2")));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Диаметр условного прохода"),
+    QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2"))->text(), QStringLiteral("Отопительный прибор"));
+    QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo3"))->text(), QStringLiteral("Номер или марка"));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Диаметр условного прохода, мм"),
                                                   QStringLiteral("Коэффициент местных сопротивлений"),
                                                   QStringLiteral("Комментарий") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
@@ -396,7 +396,8 @@ void TestKmsRedactor::emptyLevelBelowShowsNoMessage()
         e.pAdd[1]->click();
         QCOMPARE(e.Combos()[1], QStringLiteral("Единственный"));
         e.pDel[1]->click();
-        lstExpected.append(QStringLiteral("Подтверждаете удаление категории?"));
+        lstExpected.append(QStringLiteral("Подтверждаете удаление отопительного прибора «Единственный» вместе "
+                                          "с его номерами и марками?"));
     }
     QCOMPARE(input.Pending(), 0);
     QTest::qWait(20);
@@ -411,39 +412,48 @@ void TestKmsRedactor::emptyLevelBelowShowsNoMessage()
 void TestKmsRedactor::missingRecordIsStillReported_data()
 {
     QTest::addColumn<int>("level");
-    QTest::newRow("category") << 0;
-    QTest::newRow("device") << 1;
-    QTest::newRow("mark") << 2;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("category") << 0 << QStringLiteral("Не удалось найти категорию Призрак!");
+    QTest::newRow("device") << 1 << QStringLiteral("Не удалось найти отопительный прибор Призрак!");
+    QTest::newRow("mark") << 2 << QStringLiteral("Не удалось найти номер или марку Призрак!");
 }
 
 void TestKmsRedactor::missingRecordIsStillReported()
 {
     QFETCH(int, level);
+    QFETCH(QString, message);
     SEditor e(SampleTree());
     e.pCombo[level]->setItemText(1, QStringLiteral("Призрак"));
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Ok);
     e.pCombo[level]->setCurrentIndex(1);
     QCOMPARE(answerer.Pending(), 0);
-    CheckEditorInfo(answerer.Seen()[0], QStringLiteral("Не удалось найти категорию Призрак!"));
+    CheckEditorInfo(answerer.Seen()[0], message);
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(!e.ShowsSketch());
 }
 
 // Where there is no mark, the row and sketch buttons have nothing to act on
-// and say so; the name of the missing level is the empty one.
-void TestKmsRedactor::rowActionsWithoutMarkAreRefused()
+// and cannot be pressed; «Удалить строку» needs a picked row as well.
+void TestKmsRedactor::rowActionsWithoutMarkAreDisabled()
 {
     SEditor e(SampleTree());
+    QVERIFY(e.pAddRow->isEnabled());
+    QVERIFY(e.pAddPicture->isEnabled());
+    QVERIFY(e.pDelPicture->isEnabled());
+    e.pTable->setCurrentCell(-1, -1);
+    QVERIFY(!e.pDelRow->isEnabled());
+    e.pTable->setCurrentCell(1, 0);
+    QVERIFY(e.pDelRow->isEnabled());
+
     e.pCombo[1]->setCurrentIndex(1);   // a device without marks
     CDialogAnswerer answerer;
-    answerer.Message(QMessageBox::Ok).Message(QMessageBox::Ok).Message(QMessageBox::Ok);
-    e.pAddRow->click();
-    e.pAddPicture->click();
-    e.pDelPicture->click();
-    QCOMPARE(answerer.Pending(), 0);
-    for (const SDialogSeen& seen : answerer.Seen())
-        CheckEditorInfo(seen, kNotFoundEmpty);
+    for (QPushButton* pButton : { e.pAddRow, e.pDelRow, e.pAddPicture, e.pDelPicture, e.pDel[2], e.pMod[2] }) {
+        QVERIFY2(!pButton->isEnabled(), qPrintable(pButton->objectName()));
+        pButton->click();
+    }
+    QVERIFY(e.pAdd[2]->isEnabled());
+    QCOMPARE(answerer.Seen().size(), 0);
     QCOMPARE(e.Rows().size(), size_t(3));
     QVERIFY(!e.Mark(QStringLiteral("М-1")).GetImage().isEmpty());
 }
@@ -454,12 +464,16 @@ void TestKmsRedactor::addAndRenameOnEachLevel_data()
     QTest::addColumn<QString>("addTitle");
     QTest::addColumn<QString>("renameTitle");
     QTest::addColumn<QString>("takenName");
+    QTest::addColumn<QString>("takenText");
     QTest::newRow("category") << 0 << QStringLiteral("Добавление новой категории")
-                              << QStringLiteral("Изменение категории") << QStringLiteral("Арматура");
-    QTest::newRow("device") << 1 << QStringLiteral("Добавление новой подкатегории")
-                            << QStringLiteral("Изменение подкатегории") << QStringLiteral("Конвектор");
-    QTest::newRow("mark") << 2 << QStringLiteral("Добавление новой подкатегории")
-                          << QStringLiteral("Изменение подкатегории") << QStringLiteral("М-2");
+                              << QStringLiteral("Изменение категории") << QStringLiteral("Арматура")
+                              << QStringLiteral("Категория с таким именем уже существует!");
+    QTest::newRow("device") << 1 << QStringLiteral("Добавление нового отопительного прибора")
+                            << QStringLiteral("Изменение отопительного прибора") << QStringLiteral("Конвектор")
+                            << QStringLiteral("Отопительный прибор с таким именем уже существует!");
+    QTest::newRow("mark") << 2 << QStringLiteral("Добавление нового номера или марки")
+                          << QStringLiteral("Изменение номера или марки") << QStringLiteral("М-2")
+                          << QStringLiteral("Номер или марка с таким именем уже существуют!");
 }
 
 void TestKmsRedactor::addAndRenameOnEachLevel()
@@ -468,11 +482,12 @@ void TestKmsRedactor::addAndRenameOnEachLevel()
     QFETCH(QString, addTitle);
     QFETCH(QString, renameTitle);
     QFETCH(QString, takenName);
+    QFETCH(QString, takenText);
     SEditor e(SampleTree());
     const QString sOldName = e.pCombo[level]->currentText();
 
-    // A name taken on the level is refused with the one text of all levels,
-    // also typed with a blank after it: blanks around a typed name are not
+    // A name taken on the level is refused with the level's text, also
+    // typed with a blank after it: blanks around a typed name are not
     // part of it.
     CDialogAnswerer answerer;
     answerer.Input(takenName + QLatin1Char(' ')).Message(QMessageBox::Ok);
@@ -480,7 +495,7 @@ void TestKmsRedactor::addAndRenameOnEachLevel()
     QCOMPARE(answerer.Seen().size(), 2);
     QCOMPARE(answerer.Seen()[0].sTitle, addTitle);
     QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Введите имя:"));
-    CheckEditorInfo(answerer.Seen()[1], QStringLiteral("Категория с таким именем уже существует!"));
+    CheckEditorInfo(answerer.Seen()[1], takenText);
 
     answerer.Input(QStringLiteral("  Новая "));
     e.pAdd[level]->click();
@@ -511,13 +526,16 @@ void TestKmsRedactor::deleteOnEachLevel()
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Yes);
     e.pDel[2]->click();
-    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление категории?"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Подтверждаете удаление номера или марки «М-1»?"));
+    QCOMPARE(answerer.Seen()[0].defaultButton, QMessageBox::No);
     QCOMPARE(e.Combos()[2], QStringLiteral("М-2"));
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(!e.ShowsSketch());
 
     answerer.Message(QMessageBox::No);
     e.pDel[1]->click();
+    QCOMPARE(answerer.Seen()[1].sText, QStringLiteral("Подтверждаете удаление отопительного прибора «Радиатор МС-140» "
+                                                      "вместе с его номерами и марками?"));
     QCOMPARE(e.Combos()[1], QStringLiteral("Радиатор МС-140|Конвектор"));
 
     answerer.Message(QMessageBox::Yes);
@@ -525,11 +543,14 @@ void TestKmsRedactor::deleteOnEachLevel()
     QCOMPARE(e.Combos(), QStringList({ QStringLiteral("Арматура"), QString(), QString() }));
     QCOMPARE(e.dialog.GetData().size(), size_t(1));
 
-    // On an empty level the record really is missing, and that is said.
-    answerer.Message(QMessageBox::Yes).Message(QMessageBox::Ok);
+    QCOMPARE(answerer.Seen()[2].sText, QStringLiteral("Подтверждаете удаление категории «Отопительные приборы» "
+                                                      "вместе с её отопительными приборами?"));
+
+    // An empty level has nothing to delete or rename.
+    QVERIFY(!e.pDel[1]->isEnabled());
+    QVERIFY(!e.pMod[1]->isEnabled());
     e.pDel[1]->click();
-    QCOMPARE(answerer.Pending(), 0);
-    CheckEditorInfo(answerer.Seen().last(), kNotFoundEmpty);
+    QCOMPARE(answerer.Seen().size(), 3);
 }
 
 void TestKmsRedactor::addRow()
@@ -590,7 +611,7 @@ void TestKmsRedactor::refusedCoefficient()
     QCOMPARE(answerer.Seen().first().sText,
              QStringLiteral("«Коэффициент местных сопротивлений»: нужно число, а введено «%1».\n"
                             "Значение не принято.").arg(typed));
-    QCOMPARE(e.pTable->item(1, 1)->text(), QStringLiteral("0,75"));
+    QCOMPARE(e.pTable->item(1, 1)->text(), QStringLiteral("0.75"));
     QCOMPARE(e.Rows()[1].GetKMS(), 0.75);
     QCOMPARE(e.Rows()[0].GetKMS(), 2.5);
 
@@ -609,7 +630,7 @@ void TestKmsRedactor::typedCoefficient()
     SEditor e(SampleTree());
     TypeIntoCell(e.pTable, 1, 1, typed);
     QCOMPARE(e.Rows()[1].GetKMS(), stored);
-    QCOMPARE(e.pTable->item(1, 1)->text(), typed);   // as typed until shown again
+    QCOMPARE(e.pTable->item(1, 1)->text(), shownAgain);   // shown as stored coefficients are
     // The other rows and the row's other fields are as they were.
     QCOMPARE(e.Rows()[0].GetKMS(), 2.5);
     QCOMPARE(e.Rows()[0].GetImage(), Bmp(RowSketch()));

@@ -30,14 +30,14 @@ const char* const kEditorClass = "OstrelMaterialDatabase::CMaterialRedactorDialo
 // Per level: add title, rename title, name taken, not found, deletion question.
 const QStringList kGroupTexts = { QStringLiteral("Добавление новой группы материалов"),
                                   QStringLiteral("Изменение группы материалов"),
-                                  QStringLiteral("Группа материалов с таким названием с таким именем уже существует!"),
+                                  QStringLiteral("Группа материалов с таким названием уже существует!"),
                                   QStringLiteral("Не удалось найти группу материалов %1!"),
-                                  QStringLiteral("Подтверждаете удаление группы материалов?") };
+                                  QStringLiteral("Подтверждаете удаление группы материалов «%1» вместе с её материалами?") };
 const QStringList kMaterialTexts = { QStringLiteral("Добавление нового материала"),
                                      QStringLiteral("Изменение материала"),
-                                     QStringLiteral("Материал с таким названием с таким именем уже существует!"),
+                                     QStringLiteral("Материал с таким названием уже существует!"),
                                      QStringLiteral("Не удалось найти материал %1!"),
-                                     QStringLiteral("Подтверждаете удаление материала?") };
+                                     QStringLiteral("Подтверждаете удаление материала «%1»?") };
 enum { eAddTitle, eRenameTitle, eTaken, eNotFound, eQuestion };
 
 CMaterialGroup Group(const QString& sName, const TMaterials& vMaterials)
@@ -141,8 +141,8 @@ void TestMaterialRedactor::form()
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Группа"));
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo2"))->text(), QStringLiteral("Материал"));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Удельный вес, кг/м3"),
-                                                  QStringLiteral("К теплопроводности, Вт/ м К") }));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Плотность, кг/м³"),
+                                                  QStringLiteral("Теплопроводность λ, Вт/(м·K)") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
 
@@ -301,12 +301,14 @@ void TestMaterialRedactor::deleteAtEachLevel()
     SEditor e(Catalogue());
     CDialogAnswerer answerer;
     answerer.Message(yes ? QMessageBox::Yes : QMessageBox::No);
+    const QString sPicked = e.vCombos[level]->currentText();
     e.vDel[level]->click();
 
     QCOMPARE(answerer.Seen().size(), 1);
     QCOMPARE(answerer.Seen()[0].sTitle, kCaption);
-    QCOMPARE(answerer.Seen()[0].sText, (level == 0 ? kGroupTexts : kMaterialTexts)[eQuestion]);
+    QCOMPARE(answerer.Seen()[0].sText, (level == 0 ? kGroupTexts : kMaterialTexts)[eQuestion].arg(sPicked));
     QCOMPARE(answerer.Seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(answerer.Seen()[0].defaultButton, QMessageBox::No);
     QCOMPARE(Lines(e.dialog.GetData()), lines);
     QCOMPARE(e.vCombos[level]->currentText(), shownAfter);
 }
@@ -318,9 +320,11 @@ void TestMaterialRedactor::densityAndLambdaAreStored()
     TypeIntoCell(e.pTable, 0, 0, QStringLiteral("1900"));
     TypeIntoCell(e.pTable, 0, 1, QStringLiteral(" 1,2 "));
     const CMaterial& material = e.dialog.GetData()[0].GetMaterials()[2];
-    // Texts as typed; a name without the old density keeps its name.
+    // Numbers kept as the suite writes them; a name without the old
+    // density keeps its name.
     QCOMPARE(QStringList({ material.GetName(), material.GetD(), material.GetL() }),
-             QStringList({ QStringLiteral("Клинкер"), QStringLiteral("1900"), QStringLiteral(" 1,2 ") }));
+             QStringList({ QStringLiteral("Клинкер"), QStringLiteral("1900"), QStringLiteral("1.2") }));
+    QCOMPARE(e.pTable->item(0, 1)->text(), QStringLiteral("1.2"));
 
     // λ alone leaves the name as it is.
     e.vCombos[1]->setCurrentIndex(0);
@@ -358,7 +362,7 @@ void TestMaterialRedactor::densityEditMovesTheNumberAtTheEnd()
     for (const CMaterial& m : e.dialog.GetData()[0].GetMaterials())
         lstData.append(m.GetName());
     QCOMPARE(lstData, names);
-    QCOMPARE(e.dialog.GetData()[0].GetMaterials()[0].GetD(), density);
+    QCOMPARE(e.dialog.GetData()[0].GetMaterials()[0].GetD(), density.trimmed());
 
     // The renamed material can be edited further without any message.
     TypeIntoCell(e.pTable, 0, 1, QStringLiteral("0.75"));
@@ -390,11 +394,13 @@ void TestMaterialRedactor::densityEditKeepsOneNumberOverSaves()
     QVERIFY(file.Exec(QStringLiteral("INSERT INTO MATERIALS (MaterialName, K1, K2) VALUES ('Кирпич', '%1', '0.81')")
                           .arg(stored)));
 
-    for (const QString& sDensity : densities) {
+    for (const QString& sTyped : densities) {
+        // Kept as the suite writes numbers, without the blank.
+        const QString sDensity = QString(sTyped).remove(QLatin1Char(' '));
         CMaterialDatabase db;
         db.LoadData();
         const QString sLoaded = db.GetMaterialsGroups()[0].GetMaterials()[0].GetName();
-        EditAndAccept(db, [&](QWidget* pEditor) { PickAndTypeDensity(pEditor, sLoaded, sDensity); });
+        EditAndAccept(db, [&](QWidget* pEditor) { PickAndTypeDensity(pEditor, sLoaded, sTyped); });
         QCOMPARE(file.TextRows(QStringLiteral("MATERIALS"), { QStringLiteral("MaterialName"), QStringLiteral("K1") }),
                  QList<QStringList>({ { QString(), QString() }, { QStringLiteral("Кирпич"), sDensity } }));
         CMaterialDatabase reloaded;

@@ -21,8 +21,8 @@ using namespace WidgetDriver;
 namespace
 {
 const QString kCaption = QStringLiteral("Редактор базы данных");
-const QString kTaken = QStringLiteral("Категория с таким именем уже существует!");
-const QString kQuestion = QStringLiteral("Подтверждаете удаление категории?");
+const QString kTaken = QStringLiteral("Тип трубы с таким именем уже существует!");
+const QString kQuestion = QStringLiteral("Подтверждаете удаление типа трубы «%1»?");
 
 TPipes ThreePipes()
 {
@@ -105,8 +105,8 @@ void TestPipeRedactor::form()
     QCOMPARE(e.dialog.size(), QSize(816, 407));
     QCOMPARE(e.dialog.font().pointSize(), 8);
     QCOMPARE(e.dialog.findChild<QLabel*>(QStringLiteral("m_pLabelCombo1"))->text(), QStringLiteral("Тип трубы"));
-    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Наружный Ø"), QStringLiteral("Внутренний Ø"),
-                                                  QStringLiteral("Шероховатость"), QStringLiteral("λ стенок") }));
+    QCOMPARE(HeaderTexts(e.pTable), QStringList({ QStringLiteral("Наружный Ø, мм"), QStringLiteral("Внутренний Ø, мм"),
+                                                  QStringLiteral("Шероховатость, мм"), QStringLiteral("λ стенок, Вт/(м·K)") }));
     QCOMPARE(e.pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(e.pTable->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(e.pTable->rowCount(), 0);
@@ -187,6 +187,7 @@ void TestPipeRedactor::remove()
     QFETCH(QString, shownAfter);
     SEditor e(ThreePipes());
     e.pCombo->setCurrentIndex(picked);
+    const QString sPicked = Names(ThreePipes())[picked];
     CDialogAnswerer answerer;
     answerer.Message(yes ? QMessageBox::Yes : QMessageBox::No);
     e.pDel->click();
@@ -194,8 +195,9 @@ void TestPipeRedactor::remove()
     QCOMPARE(answerer.Seen().size(), 1);
     const SDialogSeen& question = answerer.Seen().first();
     QCOMPARE(question.sTitle, kCaption);
-    QCOMPARE(question.sText, kQuestion);
+    QCOMPARE(question.sText, kQuestion.arg(sPicked));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
     QCOMPARE(ComboTexts(e.pCombo), namesAfter);
     QCOMPARE(Names(e.dialog.GetData()), namesAfter);
     QCOMPARE(e.pTable->rowCount(), 1);
@@ -204,21 +206,25 @@ void TestPipeRedactor::remove()
 
 void TestPipeRedactor::removeOnEmptyList()
 {
-    // The only pipe goes; then a second delete finds nothing.
+    // The only pipe goes; then nothing is picked, and delete and rename
+    // cannot be pressed.
     SEditor e({ CPipe(QStringLiteral("Одна"), QStringLiteral("1")) });
+    QVERIFY(e.pDel->isEnabled());
+    QVERIFY(e.pMod->isEnabled());
     CDialogAnswerer answerer;
     answerer.Message(QMessageBox::Yes);
     e.pDel->click();
     QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].sText, kQuestion.arg(QStringLiteral("Одна")));
     QCOMPARE(e.pCombo->count(), 0);
     QCOMPARE(e.pTable->rowCount(), 0);
     QVERIFY(e.dialog.GetData().empty());
 
-    answerer.Message(QMessageBox::Yes).Message(QMessageBox::Ok);
+    QVERIFY(!e.pDel->isEnabled());
+    QVERIFY(!e.pMod->isEnabled());
+    QVERIFY(e.pAdd->isEnabled());
     e.pDel->click();
-    QCOMPARE(answerer.Seen().size(), 3);
-    QCOMPARE(answerer.Seen()[1].sText, kQuestion);
-    CheckInfo(answerer.Seen()[2], QStringLiteral("Не удалось найти категорию !"));
+    QCOMPARE(answerer.Seen().size(), 1);
 }
 
 void TestPipeRedactor::rename()
@@ -285,14 +291,18 @@ void TestPipeRedactor::refused()
 
 void TestPipeRedactor::renameOnEmptyList()
 {
+    // Nothing to rename: the button is disabled until a pipe is added.
     SEditor e{ TPipes() };
+    QVERIFY(!e.pMod->isEnabled());
+    QVERIFY(!e.pDel->isEnabled());
     CDialogAnswerer answerer;
-    answerer.Input(QStringLiteral("Новая")).Message(QMessageBox::Ok);
     e.pMod->click();
-    QCOMPARE(answerer.Seen().size(), 2);
-    QCOMPARE(answerer.Seen()[0].sValue, QString());
-    CheckInfo(answerer.Seen()[1], QStringLiteral("Не удалось найти категорию !"));
+    QCOMPARE(answerer.Seen().size(), 0);
     QVERIFY(e.dialog.GetData().empty());
+    answerer.Input(QStringLiteral("Новая"));
+    e.pAdd->click();
+    QVERIFY(e.pMod->isEnabled());
+    QVERIFY(e.pDel->isEnabled());
 }
 
 void TestPipeRedactor::typedValuesStoredAsText()
@@ -304,19 +314,22 @@ void TestPipeRedactor::typedValuesStoredAsText()
     TypeIntoCell(e.pTable, 0, 0, QStringLiteral("32"));
     TypeIntoCell(e.pTable, 0, 2, QStringLiteral("0,1"));
     TypeIntoCell(e.pTable, 0, 3, QStringLiteral("  58 "));
+    // Typed numbers are kept and shown as the suite writes numbers.
+    QCOMPARE(e.pTable->item(0, 2)->text(), QStringLiteral("0.1"));
+    QCOMPARE(e.pTable->item(0, 3)->text(), QStringLiteral("58"));
 
     const CPipe& pipe = e.dialog.GetData().back();
     QCOMPARE(pipe.GetName(), QStringLiteral("Новая"));
     QCOMPARE(pipe.GetDOutside(), QStringLiteral("32"));
     QCOMPARE(pipe.GetDInside(), QString());
-    QCOMPARE(pipe.GetRoughness(), QStringLiteral("0,1"));
-    QCOMPARE(pipe.GetLamda(), QStringLiteral("  58 "));
+    QCOMPARE(pipe.GetRoughness(), QStringLiteral("0.1"));
+    QCOMPARE(pipe.GetLamda(), QStringLiteral("58"));
 
     // Renamed afterwards, it keeps its values.
     answerer.Input(QStringLiteral("Переименованная"));
     e.pMod->click();
     QCOMPARE(e.dialog.GetData().back().GetName(), QStringLiteral("Переименованная"));
-    QCOMPARE(e.dialog.GetData().back().GetRoughness(), QStringLiteral("0,1"));
+    QCOMPARE(e.dialog.GetData().back().GetRoughness(), QStringLiteral("0.1"));
 }
 
 void TestPipeRedactor::repeatedNamePicksFirst()

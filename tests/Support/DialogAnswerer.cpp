@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 CDialogAnswerer::CDialogAnswerer()
 {
@@ -76,6 +77,8 @@ void CDialogAnswerer::Poll()
         seen.icon = pBox->icon();
         seen.buttons = pBox->standardButtons();
         seen.bHasDefaultButton = pBox->defaultButton() != nullptr;
+        seen.defaultButton = pBox->defaultButton() ? pBox->standardButton(pBox->defaultButton())
+                                                   : QMessageBox::NoButton;
     } else if (QInputDialog* pDialog = qobject_cast<QInputDialog*>(pModal)) {
         seen.sText = pDialog->labelText();
         seen.sValue = pDialog->textValue();

@@ -19,6 +19,7 @@ struct SDialogSeen
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool bHasDefaultButton = false;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;  // the one Enter presses
 };
 
 // Answers the modal boxes that the code under test opens, in the order they
