@@ -16,6 +16,7 @@
 #include "Materials/MaterialDatabase.h"
 #include "Materials/MaterialRedactorDialog.h"
 #include "Pipes/PipeRedactorDialog.h"
+#include "WidgetDriver.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +106,7 @@ void TestWindowFit::windowFitsTheScreen()
     OstrelCommonDatabase::FitToArea(pWindow.get(), QRect(QPoint(0, 0), area));
     pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(pWindow.get()));
+    WidgetDriver::Grab(pWindow.get(), QStringLiteral("fit %1 %2x%3").arg(window).arg(area.width()).arg(area.height()));
 
     const QString sSize = QStringLiteral("%1×%2 (form %3×%4)")
                               .arg(pWindow->width()).arg(pWindow->height()).arg(form.width()).arg(form.height());
