@@ -18,6 +18,7 @@
 #include "Pipes/PipeRedactorDialog.h"
 #include "WidgetDriver.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,7 +102,9 @@ void TestWindowFit::windowFitsTheScreen()
     OstrelMaterialDatabase::CMaterialDatabase materials;
     std::unique_ptr<QDialog> pWindow = Open(window, materials);
     QVERIFY(pWindow);
-    const QSize form = pWindow->size();
+    // The form's size, or what its layout needs where that is more.
+    pWindow->layout()->activate();
+    const QSize form = pWindow->size().expandedTo(pWindow->minimumSizeHint());
     // What is done before the window is shown, on a screen of this area.
     OstrelCommonDatabase::FitToArea(pWindow.get(), QRect(QPoint(0, 0), area));
     pWindow->show();
