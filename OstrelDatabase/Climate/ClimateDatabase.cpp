@@ -66,6 +66,7 @@ void CClimateDatabase::ShowContent()
     }
     // The viewer works on a copy: what it does not save is dropped.
     m_pViewer->SetData(m_vCountries);
+    OstrelCommonDatabase::FitToScreen(m_pViewer, nullptr);
     m_pViewer->exec();
 }
 

@@ -12,9 +12,12 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace OstrelClimateDatabase
 {
@@ -46,13 +49,13 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
     , m_sCaption(QApplication::tr("Сообщение Ostrel. Модуль OstrelDatabase"))
     , m_sCountryNotFound(QApplication::tr("Не удалось найти страну!"))
     , m_sCountryExists(QApplication::tr("Страна с таким именем уже существует!"))
-    , m_sDeleteCountry(QApplication::tr("Подтверждаете удаление страны?"))
+    , m_sDeleteCountry(QApplication::tr("Подтверждаете удаление страны «%1» вместе со всеми её областями и городами?"))
     , m_sRegionNotFound(QApplication::tr("Не удалось найти регион!"))
     , m_sRegionExists(QApplication::tr("Регион с таким именем уже существует!"))
-    , m_sDeleteRegion(QApplication::tr("Подтверждаете удаление региона?"))
+    , m_sDeleteRegion(QApplication::tr("Подтверждаете удаление области «%1» вместе со всеми её городами?"))
     , m_sCityNotFound(QApplication::tr("Не удалось найти город!"))
     , m_sCityExists(QApplication::tr("Город с таким именем уже существует!"))
-    , m_sDeleteCity(QApplication::tr("Подтверждаете удаление города?"))
+    , m_sDeleteCity(QApplication::tr("Подтверждаете удаление города «%1»?"))
     , m_sSaveQuestion(QApplication::tr("Данные были изменены! Хотите сохранить изменения в базе данных?"))
     , m_sSaved(QApplication::tr("Все изменения успешно записаны на жесткий диск!"))
     , m_bModified(false)
@@ -61,6 +64,8 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
     , m_pPressurePage(nullptr)
     , m_pColdSeasonPage(nullptr)
     , m_pDatabase(pDatabase)
+    , m_pEmptyHint(nullptr)
+    , m_pAddFirstCountry(nullptr)
     , m_countryIcon(TreeIcon(QStringLiteral("/Images/tree_country.png")))
     , m_regionIcon(TreeIcon(QStringLiteral("/Images/tree_region.png")))
     , m_settlementIcon(TreeIcon(QStringLiteral("/Images/tree_settlement.png")))
@@ -79,9 +84,15 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
 
     while (m_pTabWidget->count() > 0)
         m_pTabWidget->removeTab(0);
+    // Each page scrolls when the window is too small to show it whole.
     for (QDialog* pPage : { static_cast<QDialog*>(m_pColdSeasonPage), static_cast<QDialog*>(m_pWarmSeasonPage),
-                            static_cast<QDialog*>(m_pTemperaturePage), static_cast<QDialog*>(m_pPressurePage) })
-        m_pTabWidget->addTab(pPage, pPage->windowTitle());
+                            static_cast<QDialog*>(m_pTemperaturePage), static_cast<QDialog*>(m_pPressurePage) }) {
+        QScrollArea* pScroll = new QScrollArea;
+        pScroll->setFrameShape(QFrame::NoFrame);
+        pScroll->setWidgetResizable(true);
+        pScroll->setWidget(pPage);
+        m_pTabWidget->addTab(pScroll, pPage->windowTitle());
+    }
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &CClimateDatabaseViewer::OnTabIndexChanged);
 
     m_pTreeWidget->setColumnCount(1);
@@ -112,8 +123,44 @@ CClimateDatabaseViewer::CClimateDatabaseViewer(CClimateDatabase* pDatabase, cons
     m_pDelCity = makeAction(tr("Удалить город"), &CClimateDatabaseViewer::OnDelCity);
     m_pModCity = makeAction(tr("Изменить город"), &CClimateDatabaseViewer::OnModCity);
 
-    // The first country can be added on an empty tree.
+    // The first country can be added on an empty tree: from its context
+    // menu, or by the button that shows beneath it while it is empty.
     ShowActionsFor(eNoItem);
+    m_pEmptyHint = new QLabel(tr("База пуста. Чтобы добавить первую страну, нажмите кнопку ниже "
+                                 "или щёлкните правой кнопкой мыши по дереву."));
+    m_pEmptyHint->setWordWrap(true);
+    m_pAddFirstCountry = new QPushButton(tr("Добавить страну"));
+    m_pAddFirstCountry->setObjectName(QStringLiteral("m_pAddFirstCountryBtn"));
+    m_pAddFirstCountry->setAutoDefault(false);
+    connect(m_pAddFirstCountry, &QPushButton::clicked, this, &CClimateDatabaseViewer::OnAddCountry);
+    QVBoxLayout* pTreeColumn = new QVBoxLayout;
+    horizontalLayout_2->removeWidget(m_pTreeWidget);
+    pTreeColumn->addWidget(m_pTreeWidget, 1);
+    pTreeColumn->addWidget(m_pEmptyHint);
+    pTreeColumn->addWidget(m_pAddFirstCountry);
+    horizontalLayout_2->insertLayout(0, pTreeColumn, 1);
+    UpdateEmptyHint();
+    // No settlement is shown yet.
+    SetPagesEditable(false);
+
+    OstrelCommonDatabase::CentreWindow(this, pParent);
+}
+
+void CClimateDatabaseViewer::SetPagesEditable(bool bEditable)
+{
+    // A country or region has no values of its own: the pages then take no input.
+    for (CClimatePage* pPage : { static_cast<CClimatePage*>(m_pColdSeasonPage),
+                                 static_cast<CClimatePage*>(m_pWarmSeasonPage),
+                                 static_cast<CClimatePage*>(m_pTemperaturePage),
+                                 static_cast<CClimatePage*>(m_pPressurePage) })
+        pPage->SetEditable(bEditable);
+}
+
+void CClimateDatabaseViewer::UpdateEmptyHint()
+{
+    const bool bEmpty = m_pTreeWidget->topLevelItemCount() == 0;
+    m_pEmptyHint->setVisible(bEmpty);
+    m_pAddFirstCountry->setVisible(bEmpty);
 }
 
 CClimateDatabaseViewer::~CClimateDatabaseViewer()
@@ -210,6 +257,7 @@ void CClimateDatabaseViewer::FillTree(const TCountries& vCountries)
     }
     if (pFirst)
         m_pTreeWidget->setCurrentItem(pFirst);
+    UpdateEmptyHint();
 
     // The data may have been read anew since the pages were filled: they
     // show the current settlement as it is now, or zeros when it is gone.
@@ -399,6 +447,7 @@ void CClimateDatabaseViewer::ExchangePageData(EExchange eDirection, int nPage)
         break;
     }
     m_bShowingPage = false;
+    SetPagesEditable(pSettlement != nullptr);
     // The settlement holds what the page shows (six significant digits).
     StorePage(nPage, false);
 }
@@ -467,21 +516,36 @@ void CClimateDatabaseViewer::StorePage(int nPage, bool bUserEdit)
 
 // --- questions and messages ---
 
-bool CClimateDatabaseViewer::AskName(QString& sName, bool bCapitals)
+bool CClimateDatabaseViewer::AskName(QString& sName, EItemKind eKind, bool bRename)
 {
-    bool bOk = false;
-    sName = QInputDialog::getText(this, tr("Введите название"), QString(), QLineEdit::Normal, sName, &bOk);
-    if (!bOk || sName.isEmpty())
+    QString sTitle;
+    QString sLabel;
+    switch (eKind) {
+    case eCountryItem:
+        sTitle = bRename ? tr("Изменение названия страны") : tr("Новая страна");
+        sLabel = tr("Название страны:");
+        break;
+    case eRegionItem:
+        sTitle = bRename ? tr("Изменение названия области") : tr("Новая область");
+        sLabel = tr("Название области:");
+        break;
+    default:
+        sTitle = bRename ? tr("Изменение названия города") : tr("Новый город");
+        sLabel = tr("Название города:");
+        break;
+    }
+    QString sText;
+    if (!OstrelCommonDatabase::AskText(this, sTitle, sLabel, sName, &sText) || sText.isEmpty())
         return false;
-    if (bCapitals)
-        sName = sName.toUpper();
+    sName = eKind == eCountryItem ? sText.toUpper() : sText;
     return true;
 }
 
 bool CClimateDatabaseViewer::AskConfirmation(const QString& sQuestion)
 {
-    return QMessageBox::question(this, m_sCaption, sQuestion, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::No;
+    QMessageBox question(QMessageBox::Question, m_sCaption, sQuestion, QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 void CClimateDatabaseViewer::Critical(const QString& sText)
@@ -504,7 +568,7 @@ bool CClimateDatabaseViewer::RefusesRegionName(const QString& sName)
 void CClimateDatabaseViewer::OnAddCountry()
 {
     QString sName;
-    if (!AskName(sName, true))
+    if (!AskName(sName, eCountryItem, false))
         return;
     if (FindCountry(sName)) {
         Critical(m_sCountryExists);
@@ -512,6 +576,7 @@ void CClimateDatabaseViewer::OnAddCountry()
     }
     m_vCountries.push_back(CCountry(sName));
     AddCountryItem(sName);
+    UpdateEmptyHint();
     m_bModified = true;
 }
 
@@ -521,7 +586,7 @@ void CClimateDatabaseViewer::OnAddRegion()
     if (!pItem)
         return;
     QString sName;
-    if (!AskName(sName, false) || RefusesRegionName(sName))
+    if (!AskName(sName, eRegionItem, false) || RefusesRegionName(sName))
         return;
     CCountry* pCountry = FindCountry(pItem->text(0));
     if (!pCountry) {
@@ -543,7 +608,7 @@ void CClimateDatabaseViewer::OnAddCity()
     if (!pItem)
         return;
     QString sName;
-    if (!AskName(sName, false))
+    if (!AskName(sName, eSettlementItem, false))
         return;
     CCountry* pCountry = FindCountry(ItemText(pItem->parent()));
     if (!pCountry) {
@@ -571,7 +636,7 @@ void CClimateDatabaseViewer::OnModCountry()
         return;
     const QString sOldName = pItem->text(0);
     QString sName = sOldName;
-    if (!AskName(sName, true))
+    if (!AskName(sName, eCountryItem, true))
         return;
     if (FindCountry(sName)) {
         Critical(m_sCountryExists);
@@ -598,7 +663,7 @@ void CClimateDatabaseViewer::OnModRegion()
         return;
     const QString sOldName = pItem->text(0);
     QString sName = sOldName;
-    if (!AskName(sName, false) || RefusesRegionName(sName))
+    if (!AskName(sName, eRegionItem, true) || RefusesRegionName(sName))
         return;
     const QString sCountry = ItemText(pItem->parent());
     CCountry* pCountry = FindCountry(sCountry);
@@ -631,7 +696,7 @@ void CClimateDatabaseViewer::OnModCity()
         return;
     const QString sOldName = pItem->text(0);
     QString sName = sOldName;
-    if (!AskName(sName, false))
+    if (!AskName(sName, eSettlementItem, true))
         return;
     const QString sCountry = ItemText(pItem->parent()->parent());
     const QString sRegion = ItemText(pItem->parent());
@@ -666,7 +731,7 @@ void CClimateDatabaseViewer::OnModCity()
 void CClimateDatabaseViewer::OnDelCountry()
 {
     QTreeWidgetItem* pItem = CurrentItemOf(eCountryItem);
-    if (!pItem || !AskConfirmation(m_sDeleteCountry))
+    if (!pItem || !AskConfirmation(m_sDeleteCountry.arg(pItem->text(0))))
         return;
     const QString sName = pItem->text(0);
     if (!FindCountry(sName)) {
@@ -675,6 +740,7 @@ void CClimateDatabaseViewer::OnDelCountry()
     }
     OstrelCommonDatabase::EraseByName(m_vCountries, sName);
     delete pItem;
+    UpdateEmptyHint();
     ForgetCurrentIfUnder({ sName });
     m_bModified = true;
 }
@@ -682,7 +748,7 @@ void CClimateDatabaseViewer::OnDelCountry()
 void CClimateDatabaseViewer::OnDelRegion()
 {
     QTreeWidgetItem* pItem = CurrentItemOf(eRegionItem);
-    if (!pItem || !AskConfirmation(m_sDeleteRegion))
+    if (!pItem || !AskConfirmation(m_sDeleteRegion.arg(pItem->text(0))))
         return;
     const QString sCountry = ItemText(pItem->parent());
     const QString sName = pItem->text(0);
@@ -704,7 +770,7 @@ void CClimateDatabaseViewer::OnDelRegion()
 void CClimateDatabaseViewer::OnDelCity()
 {
     QTreeWidgetItem* pItem = CurrentItemOf(eSettlementItem);
-    if (!pItem || !AskConfirmation(m_sDeleteCity))
+    if (!pItem || !AskConfirmation(m_sDeleteCity.arg(pItem->text(0))))
         return;
     const QString sCountry = ItemText(pItem->parent()->parent());
     const QString sRegion = ItemText(pItem->parent());

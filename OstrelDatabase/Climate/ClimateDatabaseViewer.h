@@ -10,6 +10,8 @@
 #include <QStringList>
 
 class QAction;
+class QLabel;
+class QPushButton;
 class QCloseEvent;
 class QTreeWidgetItem;
 
@@ -117,7 +119,14 @@ private:
     // The current item if it is of the kind, else null.
     QTreeWidgetItem* CurrentItemOf(EItemKind eKind) const;
 
-    bool AskName(QString& sName, bool bCapitals);
+    // Asks for the name of an item of the kind, new or (bRename) renamed;
+    // a country's name is kept in capitals.
+    bool AskName(QString& sName, EItemKind eKind, bool bRename);
+    // Shows how to add the first country while the tree is empty.
+    void UpdateEmptyHint();
+    // The pages' fields take input only while a settlement is shown.
+    void SetPagesEditable(bool bEditable);
+    // A deletion question; «Нет» is its default answer.
     bool AskConfirmation(const QString& sQuestion);
     void Critical(const QString& sText);
     // A region name that the stored format would read back as a country.
@@ -163,6 +172,8 @@ private:
     CClimateDatabase* m_pDatabase;
     TCountries m_vCountries;   // the working copy
     QStringList m_lstCurrentSettlement;   // country, region, settlement; empty for none
+    QLabel* m_pEmptyHint;
+    QPushButton* m_pAddFirstCountry;
     QAction* m_pSeparator;
     QAction* m_pAddCountry;
     QAction* m_pDelCountry;

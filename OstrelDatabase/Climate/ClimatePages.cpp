@@ -97,6 +97,16 @@ CClimatePage::~CClimatePage()
 {
 }
 
+void CClimatePage::SetEditable(bool bEditable)
+{
+    for (QWidget* pField : m_lstFields) {
+        if (QLineEdit* pEdit = qobject_cast<QLineEdit*>(pField))
+            pEdit->setReadOnly(!bEditable);
+        else
+            pField->setEnabled(bEditable);
+    }
+}
+
 QString CClimatePage::FieldText(const QWidget* pField)
 {
     if (const QLineEdit* pEdit = qobject_cast<const QLineEdit*>(pField))

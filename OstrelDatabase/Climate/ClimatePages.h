@@ -41,6 +41,9 @@ public:
     const QList<QWidget*>& Fields() const { return m_lstFields; }
     // The text a field shows.
     static QString FieldText(const QWidget* pField);
+    // Whether the fields take the user's input: they do only while a
+    // settlement is shown.
+    void SetEditable(bool bEditable);
 
 private Q_SLOTS:
     void OnTextChanged(const QString& sText);

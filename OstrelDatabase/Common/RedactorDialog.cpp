@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFontMetrics>
@@ -31,20 +32,51 @@ QString WindowIconPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Images/Ostrel.png");
 }
 
-void CentreWindow(QWidget* pWindow, QWidget* pParent)
+QRect AvailableArea(QWidget* pParent)
 {
     QScreen* pScreen = pParent ? pParent->screen() : nullptr;
     if (!pScreen)
         pScreen = QGuiApplication::primaryScreen();
-    if (!pScreen)
+    return pScreen ? pScreen->availableGeometry() : QRect();
+}
+
+void FitToArea(QWidget* pWindow, const QRect& area)
+{
+    // Room for the frame: a title bar above, a thin border around.
+    const int nFrameWidth = 8;
+    const int nFrameHeight = 32;
+    const QSize room(area.width() - nFrameWidth, area.height() - nFrameHeight);
+    // The minimum size follows the layout once that is laid out again.
+    if (QLayout* pLayout = pWindow->layout())
+        pLayout->activate();
+    const QSize minimum = pWindow->minimumSizeHint().expandedTo(pWindow->minimumSize());
+    const QSize size = pWindow->size();
+    pWindow->resize(std::max(minimum.width(), std::min(size.width(), room.width())),
+                    std::max(minimum.height(), std::min(size.height(), room.height())));
+}
+
+void CentreWindow(QWidget* pWindow, QWidget* pParent)
+{
+    const QRect available = AvailableArea(pParent);
+    if (available.isEmpty())
         return;
-    const QRect available = pScreen->availableGeometry();
     const QSize size = pWindow->size();
     // Measured from the screen's origin: the corner of the available area
     // is not added.
     pWindow->setGeometry((available.width() - size.width()) / 2,
                          (available.height() - size.height()) / 2,
                          size.width(), size.height());
+}
+
+void FitToScreen(QWidget* pWindow, QWidget* pParent)
+{
+    const QRect available = AvailableArea(pParent);
+    if (available.isEmpty())
+        return;
+    const QSize before = pWindow->size();
+    FitToArea(pWindow, available);
+    if (pWindow->size() != before)
+        CentreWindow(pWindow, pParent);
 }
 
 void ReportSaveFailure()

@@ -179,9 +179,22 @@ bool AskText(QWidget* pParent, const QString& sTitle, const QString& sLabel, con
 // The width that an input dialog needs to show this title and label in full.
 int InputDialogWidth(const QWidget* pDialog, const QString& sTitle, const QString& sLabel);
 
+// Makes the window fit the area (a screen's available area) together with
+// the frame that the window manager puts around it: a window larger than
+// that is made smaller, down to what its layout allows. A window that fits
+// keeps its size.
+void FitToArea(QWidget* pWindow, const QRect& area);
+// The available area of the screen that shows the parent (or of the primary
+// screen); empty without a screen.
+QRect AvailableArea(QWidget* pParent);
+
 // Places the window in the middle of the available area of the screen that
 // shows the parent (or of the primary screen), keeping its size.
 void CentreWindow(QWidget* pWindow, QWidget* pParent);
+// What is done before a window of the library is shown: it is fitted to the
+// available area of the screen that shows the parent (or of the primary
+// screen); a window made smaller is placed in the middle of that area.
+void FitToScreen(QWidget* pWindow, QWidget* pParent);
 
 // The window icon of the library's windows, an image beside the host program.
 QString WindowIconPath();

@@ -2,6 +2,7 @@
 #define RUNREDACTOR_H
 
 #include "LoadState.h"
+#include "RedactorDialog.h"
 
 #include <QChar>
 #include <QDialog>
@@ -37,6 +38,7 @@ void RunRedactor(TDatabase& database, TRecords& records, const CLoadState& loadS
     TRedactor redactor(nullptr);
     redactor.SetData(records);
     redactor.setWindowTitle(redactor.windowTitle().arg(QLatin1Char('"') + database.GetName() + QLatin1Char('"')));
+    FitToScreen(&redactor, nullptr);
     if (redactor.exec() != QDialog::Accepted)
         return;
     records = redactor.GetData();

@@ -160,6 +160,7 @@ bool CCoolantDatabase::ShowUserDialog(const TCollectors& setCollectors, const in
     m_pLoopsDialog->InitDialog(setCollectors, nTempDifference, coolant, loop, dMainHeatFlux,
                                dPipeInnerDiameter, dPipeRoughness, dLoopLengthLimit, dEdgeHeatFlux,
                                dEdgeShareNumerator, dEdgeShareDivisor, dAuxValue);
+    OstrelCommonDatabase::FitToScreen(m_pLoopsDialog, nullptr);
     return m_pLoopsDialog->exec() == QDialog::Accepted;
 }
 

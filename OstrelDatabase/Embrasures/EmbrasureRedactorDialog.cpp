@@ -54,6 +54,7 @@ bool CEmbrasureRedactorDialog::AskName(int nLevel, bool bRename, const QString& 
         m_pInputDialog->SetTexts(QString(), QString(), QString());
     }
     m_pInputDialog->setWindowTitle(bRename ? Level(nLevel).sRenameTitle : Level(nLevel).sAddTitle);
+    OstrelCommonDatabase::FitToScreen(m_pInputDialog, this);
     if (m_pInputDialog->exec() != QDialog::Accepted)
         return false;
     // An empty type gives no name: nothing happens.

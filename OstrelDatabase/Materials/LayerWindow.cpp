@@ -87,6 +87,7 @@ int ShowLayerWindow(const TLayerMaterials& setLayers, QWidget* pParent)
     pLayout->addWidget(pTable, 1);
     pLayout->addWidget(pTotal);
     pLayout->addWidget(pButtons);
+    OstrelCommonDatabase::FitToScreen(&dialog, pParent);
     return dialog.exec();
 }
 

@@ -112,6 +112,7 @@ bool CMaterialDatabase::ShowUserDialog(const QString& sGroup, const QString& sMa
     if (!m_pLayerDialog)
         return false;
     m_pLayerDialog->UpdateData(sGroup, sMaterial, dThickness, dLambdaLimit);
+    OstrelCommonDatabase::FitToScreen(m_pLayerDialog, nullptr);
     return m_pLayerDialog->exec() == QDialog::Accepted;
 }
 

@@ -159,7 +159,7 @@ struct SViewer
     QStringList FieldTexts(int nPage) const
     {
         QStringList lst;
-        for (QWidget* pField : static_cast<CClimatePage*>(pTabs->widget(nPage))->Fields())
+        for (QWidget* pField : pTabs->widget(nPage)->findChild<CClimatePage*>()->Fields())
             lst.append(CClimatePage::FieldText(pField));
         return lst;
     }
@@ -406,7 +406,7 @@ void TestClimateViewer::pageForms()
     CClimateDatabase db;
     CClimateDatabaseViewer* pViewer = db.Viewer();
     QTabWidget* pTabs = pViewer->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
-    CClimatePage* pPage = static_cast<CClimatePage*>(pTabs->widget(page));
+    CClimatePage* pPage = pTabs->widget(page)->findChild<CClimatePage*>();
     QCOMPARE(pPage->objectName(), className);
     QCOMPARE(QString::fromLatin1(pPage->metaObject()->className()),
              QStringLiteral("OstrelClimateDatabase::") + className);
@@ -423,8 +423,9 @@ void TestClimateViewer::pageForms()
         QVERIFY2(pLabel && pField, qPrintable(labels[i]));
         QCOMPARE(pLabel->text(), labels[i + 1]);
         QCOMPARE(pLabel->buddy(), pField);
+        // Typed, but not before a settlement is shown.
         if (QLineEdit* pEdit = qobject_cast<QLineEdit*>(pField))
-            QVERIFY(!pEdit->isReadOnly() && !pEdit->validator());
+            QVERIFY(pEdit->isReadOnly() && !pEdit->validator());
         else
             QVERIFY2(labels[i + 1].startsWith(QStringLiteral("Преобладающее направление ветра")),
                      qPrintable(labels[i + 1]));
@@ -534,12 +535,30 @@ void TestClimateViewer::emptyDatabaseStartsWithAddCountry()
     SViewer v(TCountries{});
     QCOMPARE(v.pTree->topLevelItemCount(), 0);
     QCOMPARE(v.Menu(), kEmptyMenu);
+    // A hint and a button beneath the empty tree show how to add a country.
+    QPushButton* pAdd = v.pViewer->findChild<QPushButton*>(QStringLiteral("m_pAddFirstCountryBtn"));
+    QVERIFY(pAdd && pAdd->isVisible());
+    QCOMPARE(pAdd->text(), QStringLiteral("Добавить страну"));
+    bool bHint = false;
+    for (const QLabel* pLabel : v.pViewer->findChildren<QLabel*>())
+        bHint = bHint || (pLabel->isVisible() && pLabel->text() == QStringLiteral(
+            "База пуста. Чтобы добавить первую страну, нажмите кнопку ниже "
+            "или щёлкните правой кнопкой мыши по дереву."));
+    QVERIFY(bHint);
     // The pages show zeros and store nothing.
     v.pTabs->setCurrentIndex(1);
     QCOMPARE(v.FieldTexts(1), QStringList() << Zeros(10) << QString() << QStringLiteral("0"));
     v.Type(1, QStringLiteral("lineEdit_1"), QStringLiteral("5"));
     QVERIFY(!v.pViewer->IsModified());
     QVERIFY(!v.pViewer->CurrentSettlement());
+
+    CDialogAnswerer answerer;
+    answerer.Input(QStringLiteral("казахстан"));
+    QTest::mouseClick(pAdd, Qt::LeftButton);
+    QCOMPARE(answerer.Seen().size(), 1);
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Новая страна"));
+    QCOMPARE(ItemTexts(v.pTree), QStringList{ "КАЗАХСТАН" });
+    QVERIFY(!pAdd->isVisible());
 }
 
 void TestClimateViewer::addCountry()
@@ -550,8 +569,8 @@ void TestClimateViewer::addCountry()
     v.Choose(QStringLiteral("Добавить страну"));
     QCOMPARE(answerer.Seen().size(), 1);
     QCOMPARE(answerer.Seen()[0].sClass, QStringLiteral("QInputDialog"));
-    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Введите название"));
-    QCOMPARE(answerer.Seen()[0].sText, QString());
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Новая страна"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Название страны:"));
     QCOMPARE(answerer.Seen()[0].sValue, QString());
     QCOMPARE(v.pViewer->GetData().back().GetName(), QStringLiteral("КАЗАХСТАН"));
     QCOMPARE(ItemTexts(v.pTree).last(), QStringLiteral("КАЗАХСТАН"));
@@ -575,6 +594,8 @@ void TestClimateViewer::addRegionAndCity()
     v.Click({ "БЕЛАРУСЬ" });
     answerer.Input(QStringLiteral("Брестская область"));
     v.Choose(QStringLiteral("Добавить область"));
+    QCOMPARE(answerer.Seen()[0].sTitle, QStringLiteral("Новая область"));
+    QCOMPARE(answerer.Seen()[0].sText, QStringLiteral("Название области:"));
     QCOMPARE(Dump(v.pViewer->GetData()).last(), QStringLiteral("БЕЛАРУСЬ/Брестская область"));
     QCOMPARE(ItemTexts(v.pTree).last(), QStringLiteral("БЕЛАРУСЬ/Брестская область"));
     QVERIFY(v.pViewer->IsModified());
@@ -587,6 +608,8 @@ void TestClimateViewer::addRegionAndCity()
     v.Click({ "БЕЛАРУСЬ", "Брестская область" });
     answerer.Input(QStringLiteral("Брест"));
     v.Choose(QStringLiteral("Добавить город"));
+    QCOMPARE(answerer.Seen().last().sTitle, QStringLiteral("Новый город"));
+    QCOMPARE(answerer.Seen().last().sText, QStringLiteral("Название города:"));
     const CSettlement* pBrest = v.Settlement("БЕЛАРУСЬ", "Брестская область", "Брест");
     QVERIFY(pBrest);
     QVERIFY(SameValues(pBrest->GetColdSeasonParams(), TColdSeasonParams()));
@@ -787,12 +810,14 @@ void TestClimateViewer::deletions_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("dump");
-    QTest::newRow("country") << kRussia << "Удалить страну" << "Подтверждаете удаление страны?"
+    QTest::newRow("country") << kRussia << "Удалить страну"
+                             << "Подтверждаете удаление страны «РОССИЯ» вместе со всеми её областями и городами?"
                              << QStringList{ "БЕЛАРУСЬ", "БЕЛАРУСЬ/Минская область" };
-    QTest::newRow("region") << kOmskRegion << "Удалить область" << "Подтверждаете удаление региона?"
+    QTest::newRow("region") << kOmskRegion << "Удалить область"
+                            << "Подтверждаете удаление области «Омская область» вместе со всеми её городами?"
                             << QStringList{ "РОССИЯ", "РОССИЯ/Тюменская область", "РОССИЯ/Тюменская область/Тюмень",
                                             "БЕЛАРУСЬ", "БЕЛАРУСЬ/Минская область" };
-    QTest::newRow("settlement") << kTara << "Удалить город" << "Подтверждаете удаление города?"
+    QTest::newRow("settlement") << kTara << "Удалить город" << "Подтверждаете удаление города «Тара»?"
                                 << QStringList{ "РОССИЯ", "РОССИЯ/Омская область", "РОССИЯ/Омская область/Омск",
                                                 "РОССИЯ/Тюменская область", "РОССИЯ/Тюменская область/Тюмень",
                                                 "БЕЛАРУСЬ", "БЕЛАРУСЬ/Минская область" };
@@ -808,7 +833,8 @@ void TestClimateViewer::deletions()
     const QStringList before = Dump(v.pViewer->GetData());
     v.Click(item);
     CDialogAnswerer answerer;
-    answerer.Message(QMessageBox::No);
+    // Enter gives the default answer: «Нет».
+    answerer.Modal("QMessageBox", [](QWidget* pBox) { QTest::keyClick(pBox, Qt::Key_Return); });
     v.Choose(action);
     QCOMPARE(answerer.Seen().size(), 1);
     QCOMPARE(answerer.Seen()[0].sTitle, kCaption);
@@ -1168,6 +1194,10 @@ void TestClimateViewer::pagesShowClickedSettlement()
     v.Click(kOmsk);
     v.pTabs->setCurrentIndex(page);
     QCOMPARE(v.FieldTexts(page), texts);
+    for (QWidget* pField : v.pTabs->widget(page)->findChild<CClimatePage*>()->Fields()) {
+        const QLineEdit* pEdit = qobject_cast<QLineEdit*>(pField);
+        QVERIFY2(pEdit ? !pEdit->isReadOnly() : pField->isEnabled(), qPrintable(pField->objectName()));
+    }
     QCOMPARE(v.pViewer->CurrentSettlement(), v.Settlement("РОССИЯ", "Омская область", "Омск"));
     // Another settlement, clicked while this tab is showing.
     v.Click(kTara);
@@ -1221,8 +1251,17 @@ void TestClimateViewer::regionClickShowsZerosAndStoresNothing()
     v.pTabs->setCurrentIndex(1);
     QCOMPARE(v.FieldTexts(1), QStringList() << Zeros(10) << QString() << QStringLiteral("0"));
     QVERIFY(!v.pViewer->CurrentSettlement());
+    // No settlement is shown: the fields take no input.
+    for (int nPage = 0; nPage < v.pTabs->count(); ++nPage) {
+        for (QWidget* pField : v.pTabs->widget(nPage)->findChild<CClimatePage*>()->Fields()) {
+            if (QLineEdit* pEdit = qobject_cast<QLineEdit*>(pField))
+                QVERIFY2(pEdit->isReadOnly(), qPrintable(pEdit->objectName()));
+            else
+                QVERIFY2(!pField->isEnabled(), qPrintable(pField->objectName()));
+        }
+    }
     v.Type(1, QStringLiteral("lineEdit_1"), QStringLiteral("999"));
-    v.Pick(1, QStringLiteral("С"));
+    QCOMPARE(v.FieldTexts(1), QStringList() << Zeros(10) << QString() << QStringLiteral("0"));
     QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Омск")->GetWarmSeasonParams().Pressure, 1013.25);
     QCOMPARE(v.Settlement("РОССИЯ", "Омская область", "Тара")->GetWarmSeasonParams().Pressure, 0.0);
     QVERIFY(!v.pViewer->IsModified());
