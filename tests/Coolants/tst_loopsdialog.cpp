@@ -651,22 +651,30 @@ void TestLoopsDialog::designShown()
     CLoopsDialog dialog;
     setting.Init(dialog, TypicalLoop(1.0, hidden));
     dialog.show();
+    WidgetDriver::Grab(&dialog, hidden ? QStringLiteral("loops-dialog-design-hidden")
+                                       : QStringLiteral("loops-dialog-design"));
 
     QGroupBox* pGroup = dialog.findChild<QGroupBox*>(QStringLiteral("m_pDesignGroup"));
     QVERIFY(pGroup && pGroup->isVisible());
     QCOMPARE(pGroup->title(), QStringLiteral("Расчётные параметры"));
     const QList<QStringList> expected = {
-        { "m_pDesignPipeDiameter", "Внутренний диаметр трубы, мм:", "16.2" },
-        { "m_pDesignMainHeatFlux", "Теплоотдача трубы в основной зоне и подводках, Вт/м:", "62.5" },
-        { "m_pDesignEdgeHeatFlux", "Теплоотдача трубы в краевой зоне, Вт/м:", "110" },
-        { "m_pDesignTempDifference", "Перепад температур теплоносителя, K:", "15" },
-        { "m_pDesignRoughness", "Эквивалентная шероховатость трубы, мм:", "0.0015" } };
+        { "m_pDesignPipeDiameter", "Диаметр трубы внутр., мм:", "16.2",
+          "Внутренний диаметр трубы петли" },
+        { "m_pDesignMainHeatFlux", "Теплоотдача, основная зона, Вт/м:", "62.5",
+          "Теплоотдача метра трубы в основной зоне и на подводящих участках" },
+        { "m_pDesignEdgeHeatFlux", "Теплоотдача, краевая зона, Вт/м:", "110",
+          "Теплоотдача метра трубы в краевой зоне" },
+        { "m_pDesignTempDifference", "Перепад температур, K:", "15",
+          "Перепад температур теплоносителя между подачей и обраткой" },
+        { "m_pDesignRoughness", "Шероховатость трубы, мм:", "0.0015",
+          "Эквивалентная шероховатость внутренней стенки трубы" } };
     for (const QStringList& row : expected) {
         // Labels, not fields: nothing to type into.
         QLabel* pValue = pGroup->findChild<QLabel*>(row.at(0));
         QLabel* pLabel = pGroup->findChild<QLabel*>(row.at(0) + QStringLiteral("Label"));
         QVERIFY2(pValue && pLabel, qPrintable(row.at(0)));
         QCOMPARE(pLabel->text(), row.at(1));
+        QCOMPARE(pLabel->toolTip(), row.at(3));
         QCOMPARE(pValue->text(), row.at(2));
         QVERIFY(pValue->isVisible());
     }
