@@ -2,10 +2,10 @@
 #define NUMBERTEXT_H
 
 #include <QLocale>
+#include <QString>
 #include <QtGlobal>
 
 #include <cmath>
-#include <QString>
 
 namespace OstrelCommonDatabase
 {

@@ -732,6 +732,12 @@ void TestLoopsDialog::typedNumbers()
     QFETCH(double, loopLength);
     QFETCH(double, lengthSum);
     QFETCH(double, collectorDiameter);
+    // Read alike whatever the locale: the C locale knows no decimal comma.
+    const struct SCLocale {
+        QLocale before;
+        SCLocale() { QLocale::setDefault(QLocale::c()); }
+        ~SCLocale() { QLocale::setDefault(before); }
+    } cLocale;
     const SSetting setting;
     CLoopsDialog dialog;
     setting.Init(dialog, TypicalLoop(1.0));

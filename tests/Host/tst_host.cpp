@@ -206,7 +206,7 @@ void TestHost::loopCalculation()
     answerer.Modal("QInputDialog", [&sPrompt](QWidget* pWidget) {
         QInputDialog* pDialog = static_cast<QInputDialog*>(pWidget);
         sPrompt = pDialog->labelText();
-        pDialog->setDoubleValue(40.0);
+        pDialog->setTextValue(QStringLiteral("40"));
         pDialog->accept();
     });
     answerer.Modal("OstrelCoolantDatabase::CLoopsDialog", [](QWidget* pDialog) {
