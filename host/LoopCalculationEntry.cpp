@@ -1,6 +1,8 @@
 #include "LoopCalculationEntry.h"
 
 #include "Coolants/CoolantDatabase.h"
+#include "Common/NumberText.h"
+#include "Common/TypedNumber.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -8,6 +10,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,7 +44,7 @@ CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, 
     setWindowTitle(QApplication::tr(kTitle));
     QLabel* pHeading = new QLabel(sHeading, this);
 
-    // The values to the two decimals the loop dialog shows them with.
+    // The values as the loop dialog shows them.
     const struct { QString sName; double dValue; QString sUnit; } rows[] = {
         { tr("Суммарная длина петли"), loop.LoopLengthSumm, tr("м") },
         { tr("Тепловая нагрузка на петлю"), loop.LoopHeatLoad, tr("Вт") },
@@ -56,7 +59,10 @@ CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, 
     m_pTable->setFocusPolicy(Qt::NoFocus);
     for (int nRow = 0; nRow < 5; ++nRow) {
         m_pTable->setItem(nRow, 0, new QTableWidgetItem(rows[nRow].sName));
-        QTableWidgetItem* pValue = new QTableWidgetItem(QString::number(rows[nRow].dValue, 'f', 2));
+        // The flow, a few hundredths of kg/s, to four significant digits.
+        const QString sValue = nRow == 2 ? OstrelCommonDatabase::SignificantNumberText(rows[nRow].dValue, 4)
+                                         : QString::number(rows[nRow].dValue, 'f', 2);
+        QTableWidgetItem* pValue = new QTableWidgetItem(sValue);
         pValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_pTable->setItem(nRow, 1, pValue);
         m_pTable->setItem(nRow, 2, new QTableWidgetItem(rows[nRow].sUnit));
@@ -140,6 +146,36 @@ QString CLoopCalculationEntry::TemperaturePrompt(const CCoolantDatabase& databas
         .arg(sCoolant).arg(pCoolant->GetMinTemp()).arg(pCoolant->GetMaxTemp());
 }
 
+double CLoopCalculationEntry::OfferedTemperature(const CCoolantDatabase& database, const QString& sCoolant,
+                                                 double dLast)
+{
+    // The last temperature, brought into the range the coolant has data
+    // for: a coolant of one entry offers that entry's temperature.
+    const CCoolant* pCoolant = database.FindCoolant(sCoolant);
+    if (!pCoolant || pCoolant->GetCoolantParams().empty())
+        return dLast;
+    return qBound(double(pCoolant->GetMinTemp()), dLast, double(pCoolant->GetMaxTemp()));
+}
+
+std::optional<double> CLoopCalculationEntry::AskTemperature(QWidget* pParent, const CCoolantDatabase& database,
+                                                             const QString& sCoolant) const
+{
+    const QString sTitle = QApplication::tr(kTitle);
+    const QString sPrompt = TemperaturePrompt(database, sCoolant);
+    QString sText = OstrelCommonDatabase::ShortestNumberText(OfferedTemperature(database, sCoolant, m_dTemperature));
+    for (;;) {
+        bool bOk = false;
+        sText = QInputDialog::getText(pParent, sTitle, sPrompt, QLineEdit::Normal, sText, &bOk);
+        if (!bOk)
+            return std::nullopt;
+        const std::optional<double> temperature = OstrelCommonDatabase::ParseTypedNumber(sText);
+        if (temperature)
+            return temperature;
+        // Asked again, with the refused text to mend.
+        OstrelCommonDatabase::RefuseTypedText(pParent, QApplication::tr("Расчётная температура, °C"), sText);
+    }
+}
+
 void CLoopCalculationEntry::Run(QWidget* pParent, CCoolantDatabase& database)
 {
     const QString sTitle = QApplication::tr(kTitle);
@@ -158,10 +194,12 @@ void CLoopCalculationEntry::Run(QWidget* pParent, CCoolantDatabase& database)
                                                    lstNames, qMax(0, lstNames.indexOf(m_sCoolant)), false, &bOk);
     if (!bOk)
         return;
-    const double dTemperature = QInputDialog::getDouble(pParent, sTitle, TemperaturePrompt(database, sCoolant),
-                                                        m_dTemperature, -100.0, 400.0, 1, &bOk);
-    if (!bOk)
+    // Typed as text and read by the suite's rule, so that «72,5» is 72.5
+    // whatever the system's locale.
+    const std::optional<double> temperature = AskTemperature(pParent, database, sCoolant);
+    if (!temperature)
         return;
+    const double dTemperature = *temperature;
     m_sCoolant = sCoolant;
     m_dTemperature = dTemperature;
 

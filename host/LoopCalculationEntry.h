@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
@@ -51,9 +53,17 @@ public:
     static QString TemperaturePrompt(const OstrelCoolantDatabase::CCoolantDatabase& database,
                                      const QString& sCoolant);
 
+    // The temperature the prompt offers for the coolant after dLast was used.
+    static double OfferedTemperature(const OstrelCoolantDatabase::CCoolantDatabase& database,
+                                     const QString& sCoolant, double dLast);
+
     const OstrelCoolantDatabase::TLoop& Loop() const { return m_loop; }
 
 private:
+    // The design temperature as the user types it; nothing when cancelled.
+    std::optional<double> AskTemperature(QWidget* pParent, const OstrelCoolantDatabase::CCoolantDatabase& database,
+                                         const QString& sCoolant) const;
+
     OstrelCoolantDatabase::TLoop m_loop;
     QString m_sCoolant;
     double m_dTemperature;

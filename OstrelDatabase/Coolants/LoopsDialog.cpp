@@ -2,6 +2,7 @@
 
 #include "ui_LoopsDialog.h"
 
+#include "Common/NumberText.h"
 #include "Common/TypedNumber.h"
 
 #include <QMessageBox>
@@ -18,6 +19,18 @@ namespace
 QString TwoDecimals(double dValue)
 {
     return QString::number(dValue, 'f', 2);
+}
+
+// The flow, a few hundredths of kg/s, to four significant digits.
+QString FlowText(double dValue)
+{
+    return OstrelCommonDatabase::SignificantNumberText(dValue, 4);
+}
+
+// The pressure loss in kPa, to the pascal.
+QString KiloPascalText(double dPascal)
+{
+    return QString::number(dPascal / 1000.0, 'f', 3);
 }
 
 using OstrelCommonDatabase::ParseTypedInteger;
@@ -179,8 +192,8 @@ void CLoopsDialog::BlockSignalWidgets(bool bBlock) const
     for (QLineEdit* pEdit : { m_pUi->m_pLoopLength, m_pUi->m_pSectionLength, m_pUi->m_pNumOtvod, m_pUi->m_pNumKalach,
                               m_pUi->m_pNumConnectors, m_pUi->m_pCollectorN, m_pUi->m_pCollectorDiam,
                               m_pUi->m_pLoopLenghtSumm, m_pUi->m_pLoopHeatPressure, m_pUi->m_pCoolantExpenditure,
-                              m_pUi->m_pCoolantVelocity, m_pUi->m_pPressureLoss, m_pUi->m_pPipeLengthMZ,
-                              m_pUi->m_pPipeLengthRZ })
+                              m_pUi->m_pCoolantVelocity, m_pUi->m_pPressureLoss, m_pUi->m_pPressureLossKPa,
+                              m_pUi->m_pPipeLengthMZ, m_pUi->m_pPipeLengthRZ })
         pEdit->blockSignals(bBlock);
 }
 
@@ -218,11 +231,27 @@ void CLoopsDialog::Calculate()
 
     CalculateLoop(m_loop, Design());
 
+    ShowResults();
+}
+
+void CLoopsDialog::ShowResults()
+{
     m_pUi->m_pLoopLenghtSumm->setText(TwoDecimals(m_loop.LoopLengthSumm));
     m_pUi->m_pLoopHeatPressure->setText(TwoDecimals(m_loop.LoopHeatLoad));
-    m_pUi->m_pCoolantExpenditure->setText(TwoDecimals(m_loop.Expenditure));
+    m_pUi->m_pCoolantExpenditure->setText(FlowText(m_loop.Expenditure));
     m_pUi->m_pCoolantVelocity->setText(TwoDecimals(m_loop.Velocity));
     m_pUi->m_pPressureLoss->setText(TwoDecimals(m_loop.LoopPressureLoss));
+    m_pUi->m_pPressureLossKPa->setText(KiloPascalText(m_loop.LoopPressureLoss));
+}
+
+void CLoopsDialog::ShowDesign()
+{
+    using OstrelCommonDatabase::ShortestNumberText;
+    m_pUi->m_pDesignPipeDiameter->setText(ShortestNumberText(m_dPipeInnerDiameter));
+    m_pUi->m_pDesignMainHeatFlux->setText(ShortestNumberText(m_dMainHeatFlux));
+    m_pUi->m_pDesignEdgeHeatFlux->setText(ShortestNumberText(m_dEdgeHeatFlux));
+    m_pUi->m_pDesignTempDifference->setText(QString::number(m_nTempDifference));
+    m_pUi->m_pDesignRoughness->setText(ShortestNumberText(m_dPipeRoughness));
 }
 
 void CLoopsDialog::slotClickedCalculate()
@@ -387,11 +416,8 @@ void CLoopsDialog::InitDialog(const TCollectors& setCollectors, const int& nTemp
     m_pUi->m_pNumConnectors->setText(QString::number(m_loop.NumJoints));
     m_pUi->m_pCollectorN->setText(QString::number(m_loop.IdCollector));
     m_pUi->m_pCollectorDiam->setText(TwoDecimals(m_loop.DiamCollector));
-    m_pUi->m_pLoopLenghtSumm->setText(TwoDecimals(m_loop.LoopLengthSumm));
-    m_pUi->m_pLoopHeatPressure->setText(TwoDecimals(m_loop.LoopHeatLoad));
-    m_pUi->m_pCoolantExpenditure->setText(TwoDecimals(m_loop.Expenditure));
-    m_pUi->m_pCoolantVelocity->setText(TwoDecimals(m_loop.Velocity));
-    m_pUi->m_pPressureLoss->setText(TwoDecimals(m_loop.LoopPressureLoss));
+    ShowResults();
+    ShowDesign();
     m_pUi->m_pPipeLengthMZ->setText(TwoDecimals(m_loop.PipeLengthM));
     m_pUi->m_pPipeLengthRZ->setText(TwoDecimals(m_loop.PipeLengthR));
     BlockSignalWidgets(false);

@@ -84,6 +84,12 @@ private:
     void EnableZoneChoice(bool bZoneButtons, bool bLengthFields);
     void ShowZoneLengths();
     TLoopDesign Design() const;
+    // The results in their fields: lengths, load, velocity and the loss in
+    // Pa with two decimals, the flow to four significant digits, the loss
+    // also in kPa.
+    void ShowResults();
+    // The design numbers the loop is calculated with, for reading only.
+    void ShowDesign();
 
     std::unique_ptr<Ui::CLoopsDialog> m_pUi;
     TCollectors m_setCollectors;

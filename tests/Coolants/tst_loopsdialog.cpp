@@ -199,6 +199,10 @@ private Q_SLOTS:
     void zoneRecordedAndRestored();
     void radioIdOutsideRangeChangesNothing();
     void hiddenZoneDistribution();
+    void designShown_data();
+    void designShown();
+    void flowToFourDigits_data();
+    void flowToFourDigits();
     void typedNumbers_data();
     void typedNumbers();
     void textThatIsNoNumber_data();
@@ -221,6 +225,7 @@ void TestLoopsDialog::formTexts_data()
         { "label_8", "Диаметр коллектора, мм:" }, { "label_9", "Суммарная длина петли, м:" },
         { "label_10", "Тепловая нагрузка на петлю, Вт:" }, { "label_11", "Расход теплоносителя, кг/с:" },
         { "label_12", "Скорость теплоносителя, м/с:" }, { "label_13", "Потери давления в петле, Па:" },
+        { "label_16", "Потери давления в петле, кПа:" },
         { "label_14", "основной зоны, м:" }, { "label_15", "краевой зоны, м:" },
         { "groupBox_2", "Исходные данные" }, { "groupBox_4", "Расчётные значения" },
         { "groupBox_3", "Распределение между зонами " }, { "groupBox_6", "" }, { "groupBox", "Зона" },
@@ -256,7 +261,7 @@ void TestLoopsDialog::resultFields_data()
 {
     QTest::addColumn<QString>("field");
     for (const char* pszName : { "m_pLoopLenghtSumm", "m_pLoopHeatPressure", "m_pCoolantExpenditure",
-                                 "m_pCoolantVelocity", "m_pPressureLoss" })
+                                 "m_pCoolantVelocity", "m_pPressureLoss", "m_pPressureLossKPa" })
         QTest::newRow(pszName) << QString::fromLatin1(pszName);
 }
 
@@ -292,7 +297,7 @@ void TestLoopsDialog::formLayout()
     QVERIFY(!Button(&dialog, "cancelButton")->icon().isNull());
 
     for (const char* pszName : { "m_pLoopLenghtSumm", "m_pLoopHeatPressure", "m_pCoolantExpenditure",
-                                 "m_pCoolantVelocity", "m_pPressureLoss" })
+                                 "m_pCoolantVelocity", "m_pPressureLoss", "m_pPressureLossKPa" })
         QVERIFY2(Edit(&dialog, pszName)->isReadOnly(), pszName);
     for (const char* pszName : { "m_pLoopLength", "m_pSectionLength", "m_pNumOtvod", "m_pNumKalach",
                                  "m_pNumConnectors", "m_pCollectorN", "m_pCollectorDiam" })
@@ -369,8 +374,9 @@ void TestLoopsDialog::proportionalSplitFollowsTyping()
     Type(Edit(&dialog, "m_pLoopLength"), QStringLiteral("80"));
     QCOMPARE(ZoneLengths(&dialog), QStringList({ QStringLiteral("60.00"), QStringLiteral("20.00") }));
     QCOMPARE(Results(&dialog), QStringList({ QStringLiteral("84.00"), QStringLiteral("1460.00"),
-                                             QStringLiteral("0.03"), QStringLiteral("0.31"),
+                                             QStringLiteral("0.03494"), QStringLiteral("0.31"),
                                              QStringLiteral("13455.35") }));
+    QCOMPARE(Edit(&dialog, "m_pPressureLossKPa")->text(), QStringLiteral("13.455"));
     const TLoop& result = dialog.GetLoop();
     QCOMPARE(result.PipeLengthM, 60.0);
     QCOMPARE(result.PipeLengthR, 20.0);
@@ -382,6 +388,8 @@ void TestLoopsDialog::proportionalSplitFollowsTyping()
     for (const char* pszName : { "m_pNumOtvod", "m_pNumKalach", "m_pNumConnectors" })
         Type(Edit(&dialog, pszName), QStringLiteral("0"));
     QCOMPARE(dialog.GetLoop().LoopPressureLoss, 12781.81331916321);
+    QCOMPARE(Edit(&dialog, "m_pPressureLoss")->text(), QStringLiteral("12781.81"));
+    QCOMPARE(Edit(&dialog, "m_pPressureLossKPa")->text(), QStringLiteral("12.782"));
 }
 
 void TestLoopsDialog::loopLengthAboveLimit()
@@ -622,6 +630,87 @@ void TestLoopsDialog::hiddenZoneDistribution()
     QCOMPARE(dialog.GetLoop().LoopHeatLoad, 84.0 * 15.0);
 }
 
+void TestLoopsDialog::designShown_data()
+{
+    QTest::addColumn<bool>("hidden");   // the zone part hidden
+    QTest::newRow("with zones") << false;
+    QTest::newRow("zones hidden") << true;
+}
+
+// The design numbers the calculation takes from the host are shown beside
+// the results, for reading only, with their units.
+void TestLoopsDialog::designShown()
+{
+    QFETCH(bool, hidden);
+    SSetting setting;
+    setting.nTempDifference = 15;
+    setting.dPipeInnerDiameter = 16.2;
+    setting.dMainHeatFlux = 62.5;
+    setting.dEdgeHeatFlux = 110.0;
+    setting.dPipeRoughness = 0.0015;
+    CLoopsDialog dialog;
+    setting.Init(dialog, TypicalLoop(1.0, hidden));
+    dialog.show();
+    WidgetDriver::Grab(&dialog, hidden ? QStringLiteral("loops-dialog-design-hidden")
+                                       : QStringLiteral("loops-dialog-design"));
+
+    QGroupBox* pGroup = dialog.findChild<QGroupBox*>(QStringLiteral("m_pDesignGroup"));
+    QVERIFY(pGroup && pGroup->isVisible());
+    QCOMPARE(pGroup->title(), QStringLiteral("Расчётные параметры"));
+    const QList<QStringList> expected = {
+        { "m_pDesignPipeDiameter", "Диаметр трубы внутр., мм:", "16.2",
+          "Внутренний диаметр трубы петли" },
+        { "m_pDesignMainHeatFlux", "Теплоотдача, основная зона, Вт/м:", "62.5",
+          "Теплоотдача метра трубы в основной зоне и на подводящих участках" },
+        { "m_pDesignEdgeHeatFlux", "Теплоотдача, краевая зона, Вт/м:", "110",
+          "Теплоотдача метра трубы в краевой зоне" },
+        { "m_pDesignTempDifference", "Перепад температур, K:", "15",
+          "Перепад температур теплоносителя между подачей и обраткой" },
+        { "m_pDesignRoughness", "Шероховатость трубы, мм:", "0.0015",
+          "Эквивалентная шероховатость внутренней стенки трубы" } };
+    for (const QStringList& row : expected) {
+        // Labels, not fields: nothing to type into.
+        QLabel* pValue = pGroup->findChild<QLabel*>(row.at(0));
+        QLabel* pLabel = pGroup->findChild<QLabel*>(row.at(0) + QStringLiteral("Label"));
+        QVERIFY2(pValue && pLabel, qPrintable(row.at(0)));
+        QCOMPARE(pLabel->text(), row.at(1));
+        QCOMPARE(pLabel->toolTip(), row.at(3));
+        QCOMPARE(pValue->text(), row.at(2));
+        QVERIFY(pValue->isVisible());
+    }
+    QCOMPARE(pGroup->findChildren<QLineEdit*>().size(), 0);
+}
+
+void TestLoopsDialog::flowToFourDigits_data()
+{
+    QTest::addColumn<double>("length");     // m, all of it main zone
+    QTest::addColumn<double>("flux");       // W/m
+    QTest::addColumn<QString>("flow");      // kg/s: length · flux / (10 K · 1000 J/(kg·K))
+    QTest::newRow("0.1") << 10.0 << 100.0 << QStringLiteral("0.1000");
+    QTest::newRow("0.123456") << 10.0 << 123.456 << QStringLiteral("0.1235");
+    QTest::newRow("0.0015") << 10.0 << 1.5 << QStringLiteral("0.001500");
+    QTest::newRow("9.999") << 99.99 << 1000.0 << QStringLiteral("9.999");
+    QTest::newRow("9.9996 rounds up") << 100.0 << 999.96 << QStringLiteral("10.00");
+    QTest::newRow("123.46") << 100.0 << 12346.0 << QStringLiteral("123.5");
+    QTest::newRow("none") << 10.0 << 0.0 << QStringLiteral("0.000");
+}
+
+void TestLoopsDialog::flowToFourDigits()
+{
+    QFETCH(double, length);
+    QFETCH(double, flux);
+    QFETCH(QString, flow);
+    SSetting setting;
+    setting.coolant = CCoolantParams(40, 1000.0, 1000.0, 0.5);
+    setting.dMainHeatFlux = flux;
+    TLoop loop = TypicalLoop(1.0, true);
+    loop.LoopLength = length;
+    loop.SectionsLeadingLength = 0.0;
+    CLoopsDialog dialog;
+    setting.Init(dialog, loop);
+    QCOMPARE(Edit(&dialog, "m_pCoolantExpenditure")->text(), flow);
+}
+
 void TestLoopsDialog::typedNumbers_data()
 {
     QTest::addColumn<QString>("field");
@@ -643,6 +732,12 @@ void TestLoopsDialog::typedNumbers()
     QFETCH(double, loopLength);
     QFETCH(double, lengthSum);
     QFETCH(double, collectorDiameter);
+    // Read alike whatever the locale: the C locale knows no decimal comma.
+    const struct SCLocale {
+        QLocale before;
+        SCLocale() { QLocale::setDefault(QLocale::c()); }
+        ~SCLocale() { QLocale::setDefault(before); }
+    } cLocale;
     const SSetting setting;
     CLoopsDialog dialog;
     setting.Init(dialog, TypicalLoop(1.0));

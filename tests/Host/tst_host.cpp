@@ -55,6 +55,8 @@ private Q_SLOTS:
     void opensPickedDatabase();
     void countFollowsTheEditor();
     void loopCalculation();
+    void loopTemperature_data();
+    void loopTemperature();
     void wallOfLayers();
     void countText_data();
     void countText();
@@ -204,7 +206,7 @@ void TestHost::loopCalculation()
     answerer.Modal("QInputDialog", [&sPrompt](QWidget* pWidget) {
         QInputDialog* pDialog = static_cast<QInputDialog*>(pWidget);
         sPrompt = pDialog->labelText();
-        pDialog->setDoubleValue(40.0);
+        pDialog->setTextValue(QStringLiteral("40"));
         pDialog->accept();
     });
     answerer.Modal("OstrelCoolantDatabase::CLoopsDialog", [](QWidget* pDialog) {
@@ -238,12 +240,95 @@ void TestHost::loopCalculation()
     QCOMPARE(lstTable, QList<QStringList>({
         { QStringLiteral("Суммарная длина петли"), QStringLiteral("64.00"), QStringLiteral("м") },
         { QStringLiteral("Тепловая нагрузка на петлю"), QStringLiteral("4840.00"), QStringLiteral("Вт") },
-        { QStringLiteral("Расход теплоносителя"), QString::number(loop.Expenditure, 'f', 2), QStringLiteral("кг/с") },
+        // 4840 W / (10 K · 4183.5 J/(kg·K)) = 0.115693… kg/s
+        { QStringLiteral("Расход теплоносителя"), QStringLiteral("0.1157"), QStringLiteral("кг/с") },
         { QStringLiteral("Скорость теплоносителя"), QString::number(loop.Velocity, 'f', 2), QStringLiteral("м/с") },
         { QStringLiteral("Потери давления в петле"), QString::number(loop.LoopPressureLoss, 'f', 2),
           QStringLiteral("Па") } }));
     QVERIFY(bRecordHidden);
     QVERIFY2(sRecord.startsWith(QStringLiteral("<Loop ")), qPrintable(sRecord));
+}
+
+void TestHost::loopTemperature_data()
+{
+    QTest::addColumn<QList<int>>("entries");     // temperatures the coolant has data for
+    QTest::addColumn<QStringList>("typed");      // answers to the prompt, in turn
+    QTest::addColumn<QString>("offered");        // the prompt's default text
+    QTest::addColumn<QString>("heading");
+
+    const QString sAt = QStringLiteral("Петля рассчитана: Вода при %1 °C.");
+    QTest::newRow("one entry offers its temperature") << QList<int>{ 80 } << QStringList() << QStringLiteral("80")
+                                                      << sAt.arg(QStringLiteral("80"));
+    QTest::newRow("40 lies in the range") << QList<int>{ 20, 60 } << QStringList() << QStringLiteral("40")
+                                          << sAt.arg(QStringLiteral("40"));
+    QTest::newRow("range above 40") << QList<int>{ 50, 90 } << QStringList() << QStringLiteral("50")
+                                    << sAt.arg(QStringLiteral("50"));
+    QTest::newRow("decimal comma") << QList<int>{ 20, 80 } << QStringList{ QStringLiteral("72,5") }
+                                   << QStringLiteral("40") << sAt.arg(QStringLiteral("72.5"));
+    QTest::newRow("blanks around") << QList<int>{ 20, 80 } << QStringList{ QStringLiteral(" 72,5 ") }
+                                   << QStringLiteral("40") << sAt.arg(QStringLiteral("72.5"));
+    QTest::newRow("text refused, asked again")
+        << QList<int>{ 20, 80 } << QStringList{ QStringLiteral("тепло"), QStringLiteral("55") }
+        << QStringLiteral("40") << sAt.arg(QStringLiteral("55"));
+}
+
+// The design temperature: the prompt offers one the coolant has data for,
+// and what is typed is read by the suite's rule whatever the locale (the
+// C locale knows no decimal comma).
+void TestHost::loopTemperature()
+{
+    QFETCH(QList<int>, entries);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, offered);
+    QFETCH(QString, heading);
+    using namespace OstrelCoolantDatabase;
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    CTestDatabase file;
+    CCoolantDatabase coolants;
+    TCoolantParams water;
+    for (int nTemp : entries)
+        water.insert(CCoolantParams(nTemp, 4190.0, 980.0, 0.5));
+    coolants.InsertCoolant(CCoolant(QStringLiteral("Вода"), water));
+    CHostRegistry registry;
+    registry.RegisterDatabase(&coolants);
+    CHostWindow window(registry);
+    window.show();
+
+    CDialogAnswerer answerer;
+    answerer.Input(QStringLiteral("Вода"));
+    if (typed.isEmpty()) {
+        answerer.Modal("QInputDialog", [](QWidget* pWidget) { static_cast<QInputDialog*>(pWidget)->accept(); });
+    } else {
+        for (int i = 0; i < typed.size(); ++i) {
+            answerer.Input(typed.at(i));
+            if (i + 1 < typed.size())
+                answerer.Message(QMessageBox::Ok);
+        }
+    }
+    answerer.Modal("OstrelCoolantDatabase::CLoopsDialog", [](QWidget* pDialog) {
+        pDialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    QString sHeading;
+    answerer.Modal("CLoopResultDialog", [&sHeading](QWidget* pDialog) {
+        sHeading = pDialog->findChild<QLabel*>()->text();
+        pDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("m_pLoopBtn"))->click();
+    QLocale::setDefault(before);
+
+    QCOMPARE(answerer.Pending(), 0);
+    QCOMPARE(answerer.Seen().at(1).sValue, offered);
+    QCOMPARE(sHeading, heading);
+    if (typed.size() > 1) {
+        const SDialogSeen& refusal = answerer.Seen().at(2);
+        QCOMPARE(refusal.icon, QMessageBox::Warning);
+        QCOMPARE(refusal.sTitle, QStringLiteral("Неверное значение"));
+        QCOMPARE(refusal.sText, QStringLiteral("«Расчётная температура, °C»: нужно число, а введено «тепло».\n"
+                                               "Значение не принято."));
+        // Asked again with the refused text to mend.
+        QCOMPARE(answerer.Seen().at(3).sValue, QStringLiteral("тепло"));
+    }
 }
 
 // The converter is started from beside the host program.

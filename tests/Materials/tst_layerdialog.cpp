@@ -145,9 +145,24 @@ void TestLayerDialog::form()
         QVERIFY(!pButton->isDefault() && !pButton->autoDefault());
     }
     QCOMPARE(d.pComment->text(), QString());
-    QCOMPARE(d.pComment->font().pointSize(), 12);
-    QCOMPARE(d.pComment->palette().color(QPalette::Active, QPalette::WindowText), QColor(170, 0, 0));
-    QCOMPARE(d.pComment->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(118, 118, 117));
+    // The λ limit is a note, in the dialog's own text and colours, not an
+    // alarm in large red letters.
+    QCOMPARE(d.pComment->font().pointSize(), 8);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        QCOMPARE(d.pComment->palette().color(group, QPalette::WindowText),
+                 d.pDialog->palette().color(group, QPalette::WindowText));
+    QVERIFY(d.pComment->palette().color(QPalette::Active, QPalette::WindowText) != QColor(170, 0, 0));
+    QVERIFY(d.pComment->wordWrap());
+    // The two lists say what they list.
+    const QList<QPair<QString, QComboBox*>> lists = { { QStringLiteral("Группа материалов:"), d.pGroups },
+                                                      { QStringLiteral("Материал:"), d.pMaterials } };
+    const QList<QLabel*> listLabels = { d.pDialog->findChild<QLabel*>(QStringLiteral("m_pGroupLabel")),
+                                        d.pDialog->findChild<QLabel*>(QStringLiteral("m_pLayerLabel")) };
+    for (int i = 0; i < lists.size(); ++i) {
+        QVERIFY(listLabels.at(i));
+        QCOMPARE(listLabels.at(i)->text(), lists.at(i).first);
+        QCOMPARE(listLabels.at(i)->buddy(), lists.at(i).second);
+    }
     QVERIFY(d.pWeight->isReadOnly());
     QCOMPARE(d.pWeight->palette().color(QPalette::Active, QPalette::Base), QColor(211, 211, 211));
     QCOMPARE(d.pWeight->palette().color(QPalette::Disabled, QPalette::Base), QColor(236, 233, 216));
