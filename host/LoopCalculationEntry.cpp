@@ -38,7 +38,7 @@ const double kAuxValue = 0.0;
 CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, const TLoop& loop,
                                      const QString& sRecord)
     : QDialog(pParent)
-    , m_pTable(new QTableWidget(5, 3, this))
+    , m_pTable(new QTableWidget(6, 3, this))
     , m_pRecord(new QPlainTextEdit(sRecord, this))
 {
     setWindowTitle(QApplication::tr(kTitle));
@@ -50,18 +50,21 @@ CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, 
         { tr("Тепловая нагрузка на петлю"), loop.LoopHeatLoad, tr("Вт") },
         { tr("Расход теплоносителя"), loop.Expenditure, tr("кг/с") },
         { tr("Скорость теплоносителя"), loop.Velocity, tr("м/с") },
-        { tr("Потери давления в петле"), loop.LoopPressureLoss, tr("Па") } };
+        { tr("Потери давления в петле"), loop.LoopPressureLoss, tr("Па") },
+        { tr("Потери давления в петле"), loop.LoopPressureLoss / 1000.0, tr("кПа") } };
     m_pTable->setObjectName(QStringLiteral("m_pResultTable"));
     m_pTable->setHorizontalHeaderLabels({ tr("Величина"), tr("Значение"), tr("Ед. изм.") });
     m_pTable->verticalHeader()->hide();
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTable->setFocusPolicy(Qt::NoFocus);
-    for (int nRow = 0; nRow < 5; ++nRow) {
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow) {
         m_pTable->setItem(nRow, 0, new QTableWidgetItem(rows[nRow].sName));
-        // The flow, a few hundredths of kg/s, to four significant digits.
-        const QString sValue = nRow == 2 ? OstrelCommonDatabase::SignificantNumberText(rows[nRow].dValue, 4)
-                                         : QString::number(rows[nRow].dValue, 'f', 2);
+        // The flow, a few hundredths of kg/s, to four significant digits;
+        // the loss in kPa to the pascal.
+        const QString sValue = nRow == 2   ? OstrelCommonDatabase::SignificantNumberText(rows[nRow].dValue, 4)
+                               : nRow == 5 ? QString::number(rows[nRow].dValue, 'f', 3)
+                                           : QString::number(rows[nRow].dValue, 'f', 2);
         QTableWidgetItem* pValue = new QTableWidgetItem(sValue);
         pValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_pTable->setItem(nRow, 1, pValue);
@@ -72,7 +75,7 @@ CLoopResultDialog::CLoopResultDialog(QWidget* pParent, const QString& sHeading, 
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int nHeight = m_pTable->horizontalHeader()->height() + 2 * m_pTable->frameWidth();
-    for (int nRow = 0; nRow < 5; ++nRow)
+    for (int nRow = 0; nRow < m_pTable->rowCount(); ++nRow)
         nHeight += m_pTable->rowHeight(nRow);
     m_pTable->setFixedHeight(nHeight);
     int nWidth = 2 * m_pTable->frameWidth();

@@ -244,7 +244,10 @@ void TestHost::loopCalculation()
         { QStringLiteral("Расход теплоносителя"), QStringLiteral("0.1157"), QStringLiteral("кг/с") },
         { QStringLiteral("Скорость теплоносителя"), QString::number(loop.Velocity, 'f', 2), QStringLiteral("м/с") },
         { QStringLiteral("Потери давления в петле"), QString::number(loop.LoopPressureLoss, 'f', 2),
-          QStringLiteral("Па") } }));
+          QStringLiteral("Па") },
+        // The same loss in kPa: Pa / 1000, to the pascal.
+        { QStringLiteral("Потери давления в петле"), QString::number(loop.LoopPressureLoss / 1000.0, 'f', 3),
+          QStringLiteral("кПа") } }));
     QVERIFY(bRecordHidden);
     QVERIFY2(sRecord.startsWith(QStringLiteral("<Loop ")), qPrintable(sRecord));
 }

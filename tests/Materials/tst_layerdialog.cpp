@@ -133,8 +133,8 @@ void TestLayerDialog::form()
                                                              d.pThickness, d.pOk, d.pCancel })
         QVERIFY(pWidget);
     const QList<QPair<QString, QString>> labels = {
-        { QStringLiteral("label"), QStringLiteral("Удельный вес:") },
-        { QStringLiteral("label_2"), QStringLiteral("Коэффициент теплопроводности слоя, Вт/м К:") },
+        { QStringLiteral("label"), QStringLiteral("Плотность, кг/м³:") },
+        { QStringLiteral("label_2"), QStringLiteral("Коэффициент теплопроводности слоя, Вт/(м·K):") },
         { QStringLiteral("label_3"), QStringLiteral("Толщина слоя, см:") } };
     for (const auto& label : labels)
         QCOMPARE(d.pDialog->findChild<QLabel*>(label.first)->text(), label.second);
@@ -439,7 +439,7 @@ void TestLayerDialog::okRefused_data()
     QTest::addColumn<QString>("thickness");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
-    const QString sLambda = QStringLiteral("Коэффициент теплопроводности слоя, Вт/м К");
+    const QString sLambda = QStringLiteral("Коэффициент теплопроводности слоя, Вт/(м·K)");
     const QString sRefused = QStringLiteral("Неверное значение");
     const QString sNoNumber = QStringLiteral("«%1»: нужно число, а введено «%2».\nЗначение не принято.");
     const QString sDialog = QStringLiteral("Параметры слоя");
