@@ -6,6 +6,7 @@
 #include "Common/TypedNumber.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -82,6 +83,11 @@ CLoopsDialog::CLoopsDialog(QWidget* pParent)
     , m_bRefusing(false)
 {
     m_pUi->setupUi(this);
+    // Enter finishes the typing in a field; it never accepts the dialog.
+    for (QPushButton* pButton : { m_pUi->okButton, m_pUi->cancelButton }) {
+        pButton->setAutoDefault(false);
+        pButton->setDefault(false);
+    }
 
     const QString sPipeLength = m_pUi->groupBox_5->title().trimmed() + QLatin1Char(' ');
     m_vInputs = { { m_pUi->m_pLoopLength, FieldName(m_pUi->label_1), EInput::Number },

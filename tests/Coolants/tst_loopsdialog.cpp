@@ -181,6 +181,7 @@ class TestLoopsDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void noDefaultButton();
     void formTexts_data();
     void formTexts();
     void formLayout();
@@ -236,6 +237,15 @@ void TestLoopsDialog::formTexts_data()
         { "CLoopsDialog", "Петли и коллекторы" } };
     for (const auto& text : texts)
         QTest::newRow(qPrintable(text.first)) << text.first << text.second;
+}
+
+void TestLoopsDialog::noDefaultButton()
+{
+    CLoopsDialog dialog;
+    for (const QPushButton* pButton : dialog.findChildren<QPushButton*>()) {
+        QVERIFY2(!pButton->isDefault(), qPrintable(pButton->objectName()));
+        QVERIFY2(!pButton->autoDefault(), qPrintable(pButton->objectName()));
+    }
 }
 
 void TestLoopsDialog::formTexts()
