@@ -181,9 +181,17 @@ bool IsPlainNumber(const QString& sText)
     return bOk && !sText.contains(QLatin1Char(' ')) && !sText.contains(QLatin1Char(','));
 }
 
-bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
+// One row of a CSV file: where it stands (file:line) and its fields.
+struct SCsvRow
 {
-    const QString sPath = QDir(sDataDir).filePath(QLatin1String(table.pszFile));
+    QString sWhere;
+    QStringList lstFields;
+};
+
+// The rows of a CSV file after its header, which must name lstExpected;
+// blank lines are skipped, and every row must have as many fields.
+bool ReadCsvRows(const QString& sPath, const QStringList& lstExpected, QList<SCsvRow>& lstRows)
+{
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
@@ -191,21 +199,7 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
     if (sContent.startsWith(QChar(0xFEFF)))
         sContent.remove(0, 1);
     const QStringList lstLines = sContent.split(QLatin1Char('\n'));
-
-    QStringList lstExpected;
-    for (const SColumn& column : table.lstColumns)
-        lstExpected.append(QLatin1String(column.pszName));
-
-    const QString sTable = QLatin1String(table.pszTable);
-    QSqlQuery query(db);
-    if (!query.exec(QLatin1String(table.pszCreate).arg(sTable)))
-        return Fail(QStringLiteral("%1: %2").arg(sTable, query.lastError().text()));
-
-    const int nGroupColumn = table.pszGroupColumn
-        ? lstExpected.indexOf(QLatin1String(table.pszGroupColumn)) : -1;
-    bool bHaveGroup = false;
     bool bHeader = true;
-    int nRows = 0;
     for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
         QString sLine = lstLines.at(nLine);
         if (sLine.endsWith(QLatin1Char('\r')))
@@ -225,6 +219,36 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
         if (lstFields.size() != lstExpected.size())
             return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected")
                                      .arg(lstFields.size()).arg(lstExpected.size()));
+        lstRows.append({ sWhere, lstFields });
+    }
+    if (bHeader)
+        return Fail(sPath + QStringLiteral(": no header line"));
+    return true;
+}
+
+bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
+{
+    const QString sPath = QDir(sDataDir).filePath(QLatin1String(table.pszFile));
+
+    QStringList lstExpected;
+    for (const SColumn& column : table.lstColumns)
+        lstExpected.append(QLatin1String(column.pszName));
+
+    const QString sTable = QLatin1String(table.pszTable);
+    QSqlQuery query(db);
+    if (!query.exec(QLatin1String(table.pszCreate).arg(sTable)))
+        return Fail(QStringLiteral("%1: %2").arg(sTable, query.lastError().text()));
+
+    const int nGroupColumn = table.pszGroupColumn
+        ? lstExpected.indexOf(QLatin1String(table.pszGroupColumn)) : -1;
+    bool bHaveGroup = false;
+    int nRows = 0;
+    QList<SCsvRow> lstRows;
+    if (!ReadCsvRows(sPath, lstExpected, lstRows))
+        return false;
+    for (const SCsvRow& row : lstRows) {
+        const QString& sWhere = row.sWhere;
+        const QStringList& lstFields = row.lstFields;
 
         // Which columns this row fills.
         QList<int> lstColumns;
@@ -301,8 +325,6 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
             return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
         ++nRows;
     }
-    if (bHeader)
-        return Fail(sPath + QStringLiteral(": no header line"));
     std::printf("%s: %d rows\n", table.pszTable, nRows);
     return true;
 }
@@ -315,13 +337,6 @@ bool WriteTable(const STable& table, const QString& sDataDir, QSqlDatabase& db)
 bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
 {
     const QString sPath = QDir(sDataDir).filePath(QStringLiteral("kms.csv"));
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
-    QString sContent = QString::fromUtf8(file.readAll());
-    if (sContent.startsWith(QChar(0xFEFF)))
-        sContent.remove(0, 1);
-    const QStringList lstLines = sContent.split(QLatin1Char('\n'));
 
     enum { eCategory, eDevice, eMark, eSketch, eDup, eKms, eComment, eColumnCount };
     const QStringList lstExpected = { QStringLiteral("CategoryName"), QStringLiteral("DevicesHeating"),
@@ -342,27 +357,14 @@ bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
                                    "DevicesHeatingImage BLOB, Image BLOB, Comment varchar)")))
         return Fail(QStringLiteral("KMS: ") + query.lastError().text());
 
-    bool bHeader = true;
     int nLastKind = -1;
     int nRows = 0;
-    for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
-        QString sLine = lstLines.at(nLine);
-        if (sLine.endsWith(QLatin1Char('\r')))
-            sLine.chop(1);
-        const QString sWhere = QStringLiteral("%1:%2").arg(sPath).arg(nLine + 1);
-        if (sLine.trimmed().isEmpty())
-            continue;
-        QStringList lstFields;
-        if (!SplitCsvLine(sLine, lstFields))
-            return Fail(sWhere + QStringLiteral(": unbalanced quotes"));
-        if (bHeader) {
-            if (lstFields != lstExpected)
-                return Fail(sWhere + QStringLiteral(": the header must be ") + lstExpected.join(QLatin1Char(',')));
-            bHeader = false;
-            continue;
-        }
-        if (lstFields.size() != eColumnCount)
-            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected").arg(lstFields.size()).arg(int(eColumnCount)));
+    QList<SCsvRow> lstRows;
+    if (!ReadCsvRows(sPath, lstExpected, lstRows))
+        return false;
+    for (const SCsvRow& row : lstRows) {
+        const QString& sWhere = row.sWhere;
+        const QStringList& lstFields = row.lstFields;
 
         // The kind is told by the first column filled; the row may fill no
         // column of another kind, and each level needs the one above it.
@@ -418,8 +420,6 @@ bool WriteKmsTable(const QString& sDataDir, QSqlDatabase& db)
             return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
         ++nRows;
     }
-    if (bHeader)
-        return Fail(sPath + QStringLiteral(": no header line"));
     std::printf("KMS: %d rows\n", nRows);
     return true;
 }
@@ -561,13 +561,6 @@ bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSql
                        QSet<QString>& setSettlements, const QSet<QString>* pSettlementsOfFirst)
 {
     const QString sPath = QDir(sDataDir).filePath(QLatin1String(table.pszFile));
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("%1: %2").arg(sPath, file.errorString()));
-    QString sContent = QString::fromUtf8(file.readAll());
-    if (sContent.startsWith(QChar(0xFEFF)))
-        sContent.remove(0, 1);
-    const QStringList lstLines = sContent.split(QLatin1Char('\n'));
 
     QStringList lstExpected(QStringLiteral("Name"));
     for (const auto& value : table.lstValues)
@@ -582,27 +575,13 @@ bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSql
 
     QString sCountry;
     QString sRegion;
-    bool bHeader = true;
     int nSettlements = 0;
-    for (int nLine = 0; nLine < lstLines.size(); ++nLine) {
-        QString sLine = lstLines.at(nLine);
-        if (sLine.endsWith(QLatin1Char('\r')))
-            sLine.chop(1);
-        const QString sWhere = QStringLiteral("%1:%2").arg(sPath).arg(nLine + 1);
-        if (sLine.trimmed().isEmpty())
-            continue;
-        QStringList lstFields;
-        if (!SplitCsvLine(sLine, lstFields))
-            return Fail(sWhere + QStringLiteral(": unbalanced quotes"));
-        if (bHeader) {
-            if (lstFields != lstExpected)
-                return Fail(sWhere + QStringLiteral(": the header must be ") + lstExpected.join(QLatin1Char(',')));
-            bHeader = false;
-            continue;
-        }
-        if (lstFields.size() != lstExpected.size())
-            return Fail(sWhere + QStringLiteral(": %1 fields, %2 expected")
-                                     .arg(lstFields.size()).arg(lstExpected.size()));
+    QList<SCsvRow> lstRows;
+    if (!ReadCsvRows(sPath, lstExpected, lstRows))
+        return false;
+    for (const SCsvRow& row : lstRows) {
+        const QString& sWhere = row.sWhere;
+        const QStringList& lstFields = row.lstFields;
         const QString& sName = lstFields.at(0);
         if (sName.isEmpty())
             return Fail(sWhere + QStringLiteral(": a row needs a name"));
@@ -658,8 +637,6 @@ bool WriteClimateTable(const SClimateTable& table, const QString& sDataDir, QSql
         if (!query.exec())
             return Fail(sWhere + QStringLiteral(": ") + query.lastError().text());
     }
-    if (bHeader)
-        return Fail(sPath + QStringLiteral(": no header line"));
     std::printf("%s: %d settlements\n", table.pszTable, nSettlements);
     return true;
 }
